@@ -1,0 +1,82 @@
+// Seed files for the container and record file fuzz targets.
+#include "datagen/fuzz_seeds.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "datagen/byte_writer.h"
+#include "datagen/container_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<uint8_t> Concat(std::vector<uint8_t> head, const std::vector<uint8_t>& tail) {
+  head.insert(head.end(), tail.begin(), tail.end());
+  return head;
+}
+
+std::vector<uint8_t> Bytes(size_t size, uint8_t first) {
+  std::vector<uint8_t> bytes(size);
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(first + i);
+  return bytes;
+}
+
+// A container header with any count and no directory behind it.
+std::vector<uint8_t> BareHeader(int32_t version, int32_t count) {
+  BYTE_WRITER out;
+  out.PutBytes("ZOZUV", 6);
+  out.PutI32(version);
+  out.PutI32(count);
+  out.PutI16(0);
+  return out.Take();
+}
+
+bool WriteContainerSeeds(const fs::path& dir) {
+  CONTAINER_WRITER catalogue;
+  catalogue.Add("A.ROD", Concat(MakeRecordHeader(5, 0, 0, "Light rod"), Bytes(20, 1)));
+  catalogue.Add("LURE001.LUR", MakeRecordHeader(4, 0, 3, "Red spinner"));
+  catalogue.Add("X.LUR", MakeRecordHeader(4, 0, 1, "Frog"));
+  catalogue.Add("EMPTY.TWT", {});
+
+  CONTAINER_WRITER single;
+  single.Add("TEXT.TWT", Bytes(10, 'a'));
+
+  CONTAINER_WRITER none;
+  std::vector<uint8_t> cut = catalogue.Build();
+  cut.resize(16 + 22 + 5);  // the file ends inside the directory
+
+  return catalogue.Write((dir / "catalogue.tce").string()) && single.Write((dir / "single.tct").string()) &&
+         none.Write((dir / "empty.tcs").string()) && WriteHostFile((dir / "cut.tcs").string(), cut) &&
+         WriteHostFile((dir / "version2.tcs").string(), BareHeader(2, 0)) &&
+         WriteHostFile((dir / "negative.tcs").string(), BareHeader(1, -1)) &&
+         WriteHostFile((dir / "short12.tcs").string(), Bytes(12, 0));
+}
+
+bool WriteRecordSeeds(const fs::path& dir) {
+  std::vector<uint8_t> bad_sixth = MakeRecordHeader(2, 0, 0, "Joe");
+  bad_sixth[5] = '!';
+  std::vector<uint8_t> full_description = MakeRecordHeader(2, 0, 0, "");
+  for (size_t i = 16; i < 48; ++i) full_description[i] = 'D';  // no NUL in the field
+  std::vector<uint8_t> short47 = MakeRecordHeader(2, 0, 0, "Short");
+  short47.pop_back();
+  return WriteHostFile((dir / "angler.ang").string(), Concat(MakeRecordHeader(2, 0, 0, "Joe Angler"), Bytes(64, 7))) &&
+         WriteHostFile((dir / "header48.ang").string(), MakeRecordHeader(2, 0, 0, "Bare")) &&
+         WriteHostFile((dir / "short47.ang").string(), short47) &&
+         WriteHostFile((dir / "badsixth.ang").string(), bad_sixth) &&
+         WriteHostFile((dir / "fulldesc.ang").string(), full_description) &&
+         WriteHostFile((dir / "trip.tri").string(), Concat(MakeRecordHeader(1, 15, 0, "Big Lake Trip"), Bytes(32, 0)));
+}
+
+}  // namespace
+
+bool WriteFuzzSeeds(const std::string& dir) {
+  std::error_code ec;
+  fs::path root(dir);
+  fs::create_directories(root / "container", ec);
+  fs::create_directories(root / "record_file", ec);
+  if (ec) return false;
+  return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file");
+}

@@ -1,0 +1,9 @@
+// Seed files for the fuzz targets of the file readers: a few valid files and the edge cases
+// next to them, so the fuzzer starts from inputs that get past the first checks.
+#pragma once
+
+#include <string>
+
+// Writes the seeds into the host directory `dir`: subfolder container/ (whole container
+// files) and record_file/ (record files). Creates the folders; true on success.
+bool WriteFuzzSeeds(const std::string& dir);

@@ -1,0 +1,25 @@
+// The extender's configuration text, kept in the program's initialised data.
+#include "frame/extender_config.h"
+
+[[gnu::used]] const char g_extender_config[] =
+    "[dos4g-global]\n"
+    "Include=TARNW4G.INI\n"
+    "PrintConfig=FALSE\n"
+    "[dos4g-kernel]\n"
+    "StartupBanner=TRUE\n"
+    "GDTSize=16K\n"
+    "TransferBufferSize=8K\n"
+    "NullPtrCheck=FALSE\n"
+    "CrashVerbose=FALSE\n"
+    "[dos4g-linexe]\n"
+    "DemandLoad=FALSE\n"
+    "[dos4g-vm]\n"
+    "On=TRUE\n"
+    "PhysMin=2M\n"
+    "PhysMax=6M\n"
+    "PhysEnoughForNoVM=6M\n"
+    "AddressSpace=6M\n"
+    "SwapInc=0\n"
+    "SwapMin=6M\n"
+    "SwapFileName=tarnw.swp\n"
+    "DeleteSwapFile=TRUE\n";

@@ -1,0 +1,26 @@
+// Program-wide state that start-up fixes and the rest of the program reads.
+#pragma once
+
+#include <cstdint>
+
+// The device codes and sound settings from the configuration (sound device 0 = sound off).
+extern int32_t g_display_device;
+extern int32_t g_input_device;
+extern int32_t g_sound_device;
+extern int32_t g_sound_port;
+extern int32_t g_sound_irq;
+extern int32_t g_sound_dma;
+
+// 1 while sound is on for this run.
+extern int32_t g_sound_on;
+
+// The seven data containers' numbers, as the rest of the program names them.
+enum : int {
+  CONTAINER_FONTS = 1,
+  CONTAINER_SITE = 2,
+  CONTAINER_HOT_SPOTS = 3,
+  CONTAINER_PICTURES = 4,
+  CONTAINER_TEXTS = 5,
+  CONTAINER_EQUIPMENT = 6,
+  CONTAINER_SOUNDS = 7,
+};

@@ -1,0 +1,157 @@
+// TARNW's main: brings the program up in its fixed order, reporting the first failure with
+// its console message and exit code, and takes down again what it created.
+#include "frame/startup.h"
+
+#include <cstdio>
+#include <string>
+
+#include "data/config_file.h"
+#include "data/data_container.h"
+#include "data/program_paths.h"
+#include "frame/program_state.h"
+#include "frame/switches.h"
+#include "kits/dos/dos_crt.h"
+#include "kits/dos/dos_file.h"
+#include "kits/dos/dos_memory.h"
+#include "kits/dos/dos_path.h"
+#include "kits/dos/dos_system.h"
+#include "kits/toolkit/toolkit_path.h"
+#include "platform/dos_services.h"
+#include "platform/failure_log.h"
+
+int32_t g_display_device = 0;
+int32_t g_input_device = 0;
+int32_t g_sound_device = 0;
+int32_t g_sound_port = 0;
+int32_t g_sound_irq = 0;
+int32_t g_sound_dma = 0;
+int32_t g_sound_on = 0;
+
+namespace {
+
+// Formatted start-up messages are written here before they are printed.
+char g_message[256];
+
+// Step 7: change to the program's own drive and directory, leaving the run path with its
+// trailing backslash. Prints the drive messages; false when the step fails.
+bool ChangeToProgramDirectory(const char* program_path) {
+  std::string path = program_path ? program_path : "";
+  size_t slash = path.find_last_of('\\');
+  g_run_path = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  if (g_run_path.size() >= 2 && g_run_path[1] == ':' && g_run_path[0] >= 'A' && g_run_path[0] <= 'Z') {
+    int drive = g_run_path[0] - 'A' + 1;
+    DosSetDrive(drive);
+    if (DosGetDrive() != drive) {
+      std::printf("\nError changing for run drive.");
+      DosFlushAllStreams();
+      return false;
+    }
+    if (DosChdir(g_run_path.c_str()) != 0) return false;
+    g_run_path += '\\';
+    return true;
+  }
+  std::printf("\nInvalid drive specification.");
+  std::printf("\nRun drive letter id must be in ['A'..'Z'].");
+  DosFlushAllStreams();
+  return false;
+}
+
+// Step 10: the data containers in their fixed order; the number of the first that fails, or 0.
+int OpenDataContainers() {
+  const std::string sites = g_install_path + "SITES\\";
+  const std::string paths[8] = {
+      "",
+      "TARNW.TCF",
+      sites + "BO_OSTRL.TCS",
+      sites + "BO_OSTRL.TCH",
+      sites + "BO_OSTRL.TCI",
+      sites + "BO_OSTRL.TCT",
+      g_install_path + "EQUIPMT\\TARNW.TCE",
+      sites + "BO_OSTRL.TCR",
+  };
+  int last = g_sound_on ? CONTAINER_SOUNDS : CONTAINER_EQUIPMENT;
+  for (int number = CONTAINER_FONTS; number <= last; ++number) {
+    g_containers[number] = new DATA_CONTAINER(paths[number].c_str());
+    if (g_containers[number]->Status() < 0) return number;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CriticalErrorHandler(unsigned, unsigned) { return 0; }
+
+int DosProgramMain(int argc, char* argv[]) {
+  const PROGRAM_SWITCHES switches = ParseSwitches(argc, argv);
+
+  // 1. Keep what interrupt-time code touches in memory.
+  const void* code = nullptr;
+  const void* data = nullptr;
+  uint32_t code_size = 0, data_size = 0;
+  DosProgramImage(&code, &code_size, &data, &data_size);
+  LockMemory(code, code_size);
+  LockMemory(data, data_size);
+
+  // 2. Ctrl+Break and Ctrl+C never end the program through DOS; the keyboard reads them.
+  DosIgnoreSignal(DOS_SIGBREAK);
+  DosIgnoreSignal(DOS_SIGINT);
+
+  // 3. Every DOS critical error is ignored.
+  LockMemory(reinterpret_cast<const void*>(&CriticalErrorHandler), 4096);
+  DosSetCriticalErrorHandler(&CriticalErrorHandler);
+
+  // 4. DOS 5.0 or later.
+  int major = 0, minor = 0;
+  GetDosVersion(&major, &minor);
+  if (major < 5) {
+    std::printf("\nThis program requires DOS version 5.0 or higher.\n");
+    DosFlushAllStreams();
+    return 1;
+  }
+
+  // 5. What the DPMI host offers.
+  QueryDpmiHost();
+
+  // 6. The toolkit's search path, alive until main returns.
+  TOOLKIT_PATH search_path = ToolkitPathConstruct(argv[0], true);
+
+  // 7. The program's own drive and directory.
+  if (!ChangeToProgramDirectory(argv[0])) {
+    std::printf("\nError changing for main directory.\n");
+    DosFlushAllStreams();
+    return 1;
+  }
+  RemoveStaleFailureLog();
+
+  // 8. The configuration.
+  int result = ReadConfiguration(&g_display_device, &g_input_device, &g_sound_device, &g_sound_port,
+                                 &g_sound_irq, &g_sound_dma, &g_option_sonar, &g_option_land, &g_option_mouse,
+                                 &g_option_sound_on, &g_option_background, &g_option_action,
+                                 &g_option_comments, &g_option_fishing, 1);
+  if (result < 0) {
+    std::snprintf(g_message, sizeof g_message, "\nError reading configuration file:  # %i\n", -result);
+    std::printf("%s", g_message);
+    std::printf("\nRun setup program again.");
+    DosFlushAllStreams();
+    return 1;
+  }
+
+  // 9. Sound off for "No Sound Device" or "/NOAUDIO".
+  if (g_sound_device == 1 || switches.no_audio) {
+    g_sound_device = 0;
+    g_option_sound_on = 0;
+  }
+  g_sound_on = g_sound_device != 0 ? 1 : 0;
+
+  // 10. The data containers.
+  if (int failed = OpenDataContainers(); failed != 0) {
+    std::snprintf(g_message, sizeof g_message, "\nError reading data file #%d", failed);
+    std::printf("%s", g_message);
+    return 1;
+  }
+
+  // The later start-up steps and the main loop come with the parts that provide them; the
+  // search path is destroyed on the way out, the containers stay until the program ends.
+  (void)switches.lock_cast;
+  return 0;
+}

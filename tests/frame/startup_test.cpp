@@ -1,0 +1,219 @@
+// Start-up of the real TARNW on damaged copies of the generated run directory: every failure
+// prints its exact message and ends with its code.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "datagen/run_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RUN_RESULT {
+  int code;
+  std::string out;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// A generated run directory with the program in it, in a temporary place.
+class RUN_DIRECTORY {
+ public:
+  RUN_DIRECTORY() {
+    std::random_device random;
+    base_ = fs::temp_directory_path() / ("tarnw-start-" + std::to_string(random()) + std::to_string(random()));
+    root_ = base_ / "game";
+    fs::create_directories(root_);
+    EXPECT_EQ(WriteRunDirectory(root_.string()), 0);
+    fs::copy_file(fs::path(TARNW_GAME_DIR) / "TARNW", root_ / "TARNW");
+  }
+  ~RUN_DIRECTORY() {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  const fs::path& Root() const { return root_; }
+  const fs::path& Base() const { return base_; }
+
+  // Replaces the line starting with `key` in the configuration (or removes it when empty).
+  void SetConfigLine(const std::string& key, const std::string& line) {
+    std::string text = ReadFile(root_ / "tarnw.CFG"), out;
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find('\n', start);
+      std::string current = text.substr(start, end - start + 1);
+      if (current.compare(0, key.size(), key) == 0) {
+        if (!line.empty()) out += line + "\r\n";
+      } else {
+        out += current;
+      }
+      start = end + 1;
+    }
+    WriteFile(root_ / "tarnw.CFG", out);
+  }
+
+  // Runs TARNW headless from `cwd` (default: the base directory, not the run directory).
+  RUN_RESULT Run(const std::string& args = "", const std::string& env = "", const fs::path& cwd = {}) const {
+    fs::path out = base_ / "stdout.txt";
+    std::string command = "cd '" + (cwd.empty() ? base_ : cwd).string() + "' && env TARNW_HOST=headless " + env +
+                          " '" + (root_ / "TARNW").string() + "' " + args + " > '" + out.string() +
+                          "' 2> '" + (base_ / "stderr.txt").string() + "' < /dev/null";
+    int status = std::system(command.c_str());
+    RUN_RESULT result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+    return result;
+  }
+
+ private:
+  fs::path base_;
+  fs::path root_;
+};
+
+const char kConfigError[] = "\nError reading configuration file:  # %d\n\nRun setup program again.";
+
+std::string ConfigError(int code) {
+  char text[128];
+  std::snprintf(text, sizeof text, kConfigError, code);
+  return text;
+}
+
+TEST(StartupTest, GeneratedRunDirectoryStartsCleanly) {
+  RUN_DIRECTORY run;
+  RUN_RESULT r = run.Run();
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(StartupTest, ConfigurationFailuresReportTheirCode) {
+  struct CASE {
+    const char* key;
+    const char* line;
+    int code;
+  } cases[] = {
+      {"VERSION=", "VERSION=101", 10},
+      {"VERSION=", "", 4},
+      {"RUNPATH=", "RUNPATH=C:\\SITES\\", 200},
+      {"RUNPATH=", "RUNPATH=C:\\NOWHERE\\", 5},
+      {"INSTPATH=", "INSTPATH=1:\\", 6},
+      {"DISPLAYID=", "DISPLAYID=VESA", 11},
+      {"SOUNDMODE=", "SOUNDMODE=x", 13},
+      {"FOPTIONMOUSE=", "FOPTIONMOUSE=6", 15},
+      {"DISPLAYMODE=", "DISPLAYMODE=0", 100},
+  };
+  for (const CASE& c : cases) {
+    RUN_DIRECTORY run;
+    run.SetConfigLine(c.key, c.line);
+    RUN_RESULT r = run.Run();
+    EXPECT_EQ(r.code, 1) << c.line;
+    EXPECT_EQ(r.out, ConfigError(c.code)) << c.line;
+  }
+  RUN_DIRECTORY run;
+  fs::remove(run.Root() / "tarnw.CFG");
+  RUN_RESULT r = run.Run();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, ConfigError(1));
+}
+
+TEST(StartupTest, TheFirstBadContainerIsReportedByNumber) {
+  const char* files[] = {"", "TARNW.TCF", "SITES/BO_OSTRL.TCS", "SITES/BO_OSTRL.TCH", "SITES/BO_OSTRL.TCI",
+                         "SITES/BO_OSTRL.TCT", "EQUIPMT/TARNW.TCE", "SITES/BO_OSTRL.TCR"};
+  for (int number = 1; number <= 7; ++number) {
+    for (bool missing : {true, false}) {
+      RUN_DIRECTORY run;
+      if (missing)
+        fs::remove(run.Root() / files[number]);
+      else
+        WriteFile(run.Root() / files[number], "ZOZUVX and not a container");
+      // A later container that is also bad must not be the one reported.
+      if (number < 7) fs::remove(run.Root() / files[7]);
+      RUN_RESULT r = run.Run();
+      EXPECT_EQ(r.code, 1) << files[number] << (missing ? " missing" : " damaged");
+      EXPECT_EQ(r.out, "\nError reading data file #" + std::to_string(number))
+          << files[number] << (missing ? " missing" : " damaged");
+    }
+  }
+}
+
+TEST(StartupTest, SoundOffNeedsNoSoundContainer) {
+  struct CASE {
+    const char* args;
+    const char* sound_mode;
+    int code;
+  } cases[] = {
+      {"/NOAUDIO", nullptr, 0},
+      {"/noaudio", nullptr, 0},
+      {"something /NoAudioPlease", nullptr, 0},
+      {"", "SOUNDMODE=1", 0},
+      {"", nullptr, 1},
+  };
+  for (const CASE& c : cases) {
+    RUN_DIRECTORY run;
+    fs::remove(run.Root() / "SITES" / "BO_OSTRL.TCR");
+    if (c.sound_mode) run.SetConfigLine("SOUNDMODE=", c.sound_mode);
+    RUN_RESULT r = run.Run(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args;
+    EXPECT_EQ(r.out, c.code ? "\nError reading data file #7" : "") << c.args;
+  }
+}
+
+TEST(StartupTest, OldDosIsRefused) {
+  RUN_DIRECTORY run;
+  RUN_RESULT r = run.Run("", "TARNW_DOS_VERSION=4.01");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out, "\nThis program requires DOS version 5.0 or higher.\n");
+}
+
+TEST(StartupTest, ProgramOutsideEveryDriveCannotChangeToItsDirectory) {
+  RUN_DIRECTORY run;
+  fs::create_directories(run.Base() / "elsewhere");
+  RUN_RESULT r = run.Run("", "TARNW_DRIVE_C='" + (run.Base() / "elsewhere").string() + "'");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out,
+            "\nInvalid drive specification.\nRun drive letter id must be in ['A'..'Z']."
+            "\nError changing for main directory.\n");
+}
+
+TEST(StartupTest, RunDirectoryBelowTheDriveRootStarts) {
+  RUN_DIRECTORY run;
+  run.SetConfigLine("RUNPATH=", "RUNPATH=C:\\game");
+  run.SetConfigLine("INSTPATH=", "INSTPATH=c:\\GAME\\");
+  RUN_RESULT r = run.Run("", "TARNW_DRIVE_C='" + run.Base().string() + "'");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(StartupTest, StaleFailureLogIsRemovedFromTheRunDirectoryOnly) {
+  RUN_DIRECTORY run;
+  WriteFile(run.Root() / "TARNW.BUG", "Error allocating 99 bytes !!!");
+  WriteFile(run.Base() / "TARNW.BUG", "someone else's file");
+  RUN_RESULT r = run.Run();
+  EXPECT_EQ(r.code, 0);
+  EXPECT_FALSE(fs::exists(run.Root() / "TARNW.BUG"));
+  EXPECT_TRUE(fs::exists(run.Base() / "TARNW.BUG"));
+}
+
+TEST(StartupTest, MovedRunDirectoryStillStarts) {
+  RUN_DIRECTORY run;
+  fs::rename(run.Root(), run.Base() / "moved");
+  fs::path moved = run.Base() / "moved";
+  std::string command = "cd / && env TARNW_HOST=headless '" + (moved / "TARNW").string() + "' > /dev/null";
+  int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

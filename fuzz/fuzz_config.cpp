@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <system_error>
 
 #include "data/config_file.h"
 #include "data/program_paths.h"
@@ -15,19 +16,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Drive C: on a fresh host directory with one subdirectory, so directory keys can pass.
-const fs::path& FuzzRoot() {
-  static const fs::path root = [] {
+// Drive C: on a fresh host directory with one subdirectory, so directory keys can pass; the
+// directory goes again when the fuzzer exits.
+class FUZZ_DRIVE {
+ public:
+  FUZZ_DRIVE() {
     std::random_device random;
-    fs::path dir = fs::temp_directory_path() / ("tarnw-fuzz-config-" + std::to_string(random()));
-    fs::create_directories(dir / "GAMES");
-    DosMapDrive(3, dir.string());
+    root_ = fs::temp_directory_path() / ("tarnw-fuzz-config-" + std::to_string(random()));
+    fs::create_directories(root_ / "GAMES");
+    DosMapDrive(3, root_.string());
     DosSetDrive(3);
     DosChdir("C:\\");
     g_run_path = "C:\\";
-    return dir;
-  }();
-  return root;
+  }
+  ~FUZZ_DRIVE() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
+const fs::path& FuzzRoot() {
+  static const FUZZ_DRIVE drive;
+  return drive.Root();
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(RecordFileTest, ListStopsAtCapacityAndSortsByDescription) {
   std::vector<RECORD_LIST_ENTRY> rows = ListAnglers(40);
   ASSERT_EQ(rows.size(), 40u);
   for (int k = 0; k < 40; ++k) {
-    char base[8];
+    char base[16];
     std::snprintf(base, sizeof base, "A%02d", 39 - k);  // the first 40 found, by description
     EXPECT_STREQ(rows[k].base, base) << "row " << k;
     EXPECT_EQ(rows[k].type, REC_ANGLER);

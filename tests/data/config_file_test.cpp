@@ -63,11 +63,15 @@ std::vector<std::string> Plus(std::vector<std::string> lines, const std::vector<
 std::vector<std::string> Comments(size_t count) { return std::vector<std::string>(count, "; comment"); }
 
 // The out-values of ReadConfiguration, in the order of its arguments.
-enum { V_DISPLAY, V_INPUT, V_SOUND, V_ADDR, V_IRQ, V_DMA, V_SONAR, V_LAND, V_MOUSE, V_ON, V_FISHING = 13, V_COUNT };
+enum {
+  V_DISPLAY, V_INPUT, V_SOUND, V_ADDR, V_IRQ, V_DMA, V_SONAR, V_LAND, V_MOUSE, V_ON, V_BACKGROUND, V_ACTION,
+  V_COMMENTS, V_FISHING, V_COUNT
+};
 
 int Read(int32_t* v, int free_table = 1) {
   return ReadConfiguration(&v[V_DISPLAY], &v[V_INPUT], &v[V_SOUND], &v[V_ADDR], &v[V_IRQ], &v[V_DMA], &v[V_SONAR],
-                           &v[V_LAND], &v[V_MOUSE], &v[V_ON], &v[10], &v[11], &v[12], &v[V_FISHING], free_table);
+                           &v[V_LAND], &v[V_MOUSE], &v[V_ON], &v[V_BACKGROUND], &v[V_ACTION], &v[V_COMMENTS],
+                           &v[V_FISHING], free_table);
 }
 
 class CONFIG_FILE_TEST : public ::testing::Test {

@@ -228,7 +228,8 @@ TEST(VectorMathTest, ViewMatrixRotatesAboutTheLineAndInvertsBack) {
     EXPECT_NEAR(moved.y, q.y, 1e-5f);
     EXPECT_NEAR(moved.z, q.z, 1e-5f);
   }
-  const VECTOR3 off = {point.x + 2.0f, point.y - 2.0f, point.z + 1.0f};  // (2,-2,1) is normal to dir
+  // (2, -2, 1) is normal to the direction.
+  const VECTOR3 off = {point.x + 2.0f, point.y - 2.0f, point.z + 1.0f};
   const VECTOR3 moved = Transform(off, m);
   const VECTOR3 a = {off.x - point.x, off.y - point.y, off.z - point.z};
   const VECTOR3 b = {moved.x - point.x, moved.y - point.y, moved.z - point.z};

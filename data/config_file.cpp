@@ -311,6 +311,15 @@ int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound
     }
   }
 
+  // Every line goes back with a line end; one that would then be too long to read again
+  // (a last line of 79 characters that had none) is refused rather than written.
+  for (int32_t i = 0; i < g_config_lines->count; ++i) {
+    if (std::strlen(g_config_lines->lines[i]) + 1 >= static_cast<size_t>(CONFIG_LINE_LIMIT)) {
+      FreeConfigLines();
+      return CFG_ERR_WRITE_INVALID;
+    }
+  }
+
   // The new file is complete on disk before the old one is touched.
   FILE* file = DosFopen(CONFIG_TEMP_NAME, "wb");
   if (file == nullptr) {

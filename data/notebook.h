@@ -25,3 +25,7 @@ struct NOTEBOOK {
 
 // Makes the notebook empty: length 1, no text, both editor positions 0 (names untouched).
 void ClearNotebookText(NOTEBOOK* notebook);
+
+// Reads NOTEBOOK\<base>.NOT whole into `notebook` (its base set to `base`); false, with
+// `notebook` untouched, when the file is missing or breaks the layout.
+bool ReadNotebookFile(const char* base, NOTEBOOK* notebook);

@@ -5,7 +5,7 @@
 //   TARNW_SCALE       SDL window scale factor (default: 2 when the desktop fits it, else 1)
 //   TARNW_SCRIPT      headless: input script file (see headless/script.h for its lines)
 //   TARNW_SHOTS       headless: directory for screenshots named by relative paths (default ".")
-//   TARNW_LOG         headless: file that receives the host log (default: none)
+//   TARNW_LOG         file that receives the host log, in either backend (default: none)
 //   TARNW_SCREEN      headless: screen size as WIDTHxHEIGHT (default 640x480)
 //   TARNW_NOMOUSE     headless: "1" means no mouse driver is installed
 //   TARNW_EPOCH       headless: calendar time at start, seconds since 1970 (default 834667200)

@@ -12,6 +12,8 @@
 #include "kits/host/host_log.h"
 #include "kits/host/host_settings.h"
 
+// The backend of tests and scripted runs; the HOST_BACKEND operations below behave as the
+// interface describes, on virtual time.
 class HEADLESS_BACKEND : public HOST_BACKEND {
  public:
   // A backend with explicit settings and script (tests); the settings' script file is not read.

@@ -1,16 +1,5 @@
-// The headless input script: timed mouse, key, screenshot and log actions read from a text
-// file (TARNW_SCRIPT), one command a line:
-//
-//   wait MS                  the script's time moves on by MS virtual milliseconds
-//   move X Y                 the mouse moves to (X, Y)
-//   press BUTTON             left, right or middle goes down; release BUTTON lets it up
-//   click BUTTON [X Y]       an optional move, then press and, 1 ms later, release
-//   key NAME                 one stroke: Enter, Esc, F1, a, A, ",", Shift+Tab, Ctrl+Break...
-//   type TEXT                the rest of the line, one stroke per character
-//   shot FILE                a PNG screenshot (relative names go under TARNW_SHOTS)
-//   log TEXT                 the line "script TEXT" in the host log
-//
-// Blank lines and lines starting with '#' are skipped.
+// The headless input script (TARNW_SCRIPT): timed mouse, key, screenshot and log actions,
+// one command a line, parsed before the run starts.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +35,19 @@ struct SCRIPT_ERROR {
   std::string reason;
 };
 
+// The lines of a script:
+//
+//   wait MS                  the script's time moves on by MS virtual milliseconds
+//   move X Y                 the mouse moves to (X, Y)
+//   press BUTTON             left, right or middle goes down; release BUTTON lets it up
+//   click BUTTON [X Y]       an optional move, then press and, 1 ms later, release
+//   key NAME                 one stroke: Enter, Esc, F1, a, A, ",", Shift+Tab, Ctrl+Break...
+//   type TEXT                the rest of the line, one stroke per character
+//   shot FILE                a PNG screenshot (relative names go under TARNW_SHOTS)
+//   log TEXT                 the line "script TEXT" in the host log
+//
+// Blank lines and lines starting with '#' are skipped.
+//
 // Parses a whole script into actions in time order. False on the first bad line, with
 // `error` naming it; `actions` is then left empty.
 bool ParseScript(const std::string& text, std::vector<SCRIPT_ACTION>* actions, SCRIPT_ERROR* error);

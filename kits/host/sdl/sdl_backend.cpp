@@ -22,6 +22,8 @@ constexpr uint32_t SDL_PRESENT_INTERVAL_MS = 16;
 // Delays sleep in slices this long so the window keeps answering.
 constexpr uint32_t SDL_DELAY_SLICE_MS = 10;
 
+// One window, one renderer and one streaming texture; the 8-bit screen is converted at
+// present time, so palette changes cost nothing until a frame is shown.
 class SDL_BACKEND : public HOST_BACKEND {
  public:
   explicit SDL_BACKEND(const HOST_SETTINGS& settings) : settings_(settings), start_ticks_(SDL_GetTicks()) {

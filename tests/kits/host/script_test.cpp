@@ -12,18 +12,16 @@ namespace {
 
 // One action as text, so a table can show a whole script's result at a glance.
 std::string Describe(const SCRIPT_ACTION& a) {
-  char text[96];
+  char what[80];
   switch (a.kind) {
-    case SCRIPT_MOVE: std::snprintf(text, sizeof text, "%llu move %d,%d", (unsigned long long)a.time_ms, a.x, a.y); break;
-    case SCRIPT_PRESS: std::snprintf(text, sizeof text, "%llu press %d", (unsigned long long)a.time_ms, a.button); break;
-    case SCRIPT_RELEASE: std::snprintf(text, sizeof text, "%llu release %d", (unsigned long long)a.time_ms, a.button); break;
-    case SCRIPT_KEY:
-      std::snprintf(text, sizeof text, "%llu key %04X/%02X", (unsigned long long)a.time_ms, a.key.code, a.key.shift);
-      break;
-    case SCRIPT_SHOT: std::snprintf(text, sizeof text, "%llu shot [%s]", (unsigned long long)a.time_ms, a.text.c_str()); break;
-    case SCRIPT_LOG: std::snprintf(text, sizeof text, "%llu log [%s]", (unsigned long long)a.time_ms, a.text.c_str()); break;
+    case SCRIPT_MOVE: std::snprintf(what, sizeof what, "move %d,%d", a.x, a.y); break;
+    case SCRIPT_PRESS: std::snprintf(what, sizeof what, "press %d", a.button); break;
+    case SCRIPT_RELEASE: std::snprintf(what, sizeof what, "release %d", a.button); break;
+    case SCRIPT_KEY: std::snprintf(what, sizeof what, "key %04X/%02X", a.key.code, a.key.shift); break;
+    case SCRIPT_SHOT: std::snprintf(what, sizeof what, "shot [%s]", a.text.c_str()); break;
+    case SCRIPT_LOG: std::snprintf(what, sizeof what, "log [%s]", a.text.c_str()); break;
   }
-  return text;
+  return std::to_string(a.time_ms) + " " + what;
 }
 
 std::string Describe(const std::vector<SCRIPT_ACTION>& actions) {

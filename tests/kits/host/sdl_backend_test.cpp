@@ -22,6 +22,10 @@ class SdlBackendTest : public testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The software renderer keeps the GL drivers out: they leak at unload, which the leak
+    // checker of the sanitizer run would count against this test.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     HOST_SETTINGS settings;
     settings.scale = 2;
     host_ = CreateSdlBackend(settings);

@@ -1,0 +1,259 @@
+// The display device: the one graphics display of the program, with its three drawing
+// targets (screen, work bitmap, picture pages), shadow palette, font table, region list,
+// software pointer images and the drawing operations of the toolkit and of the program.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kits/gfx/gfx_bitmap.h"
+#include "kits/gfx/gfx_port.h"
+#include "kits/gfx/gfx_text.h"
+#include "platform/display_types.h"
+
+// The four palette buffers of 256 entries (index 1 to 4; 0 unused), filled by start-up.
+extern RGB_PALETTE* g_palette_buffers[5];
+// The lock-cast switch: page locks act only while it is 1.
+extern int32_t g_lock_cast;
+
+// One entry of the font table.
+struct DISPLAY_FONT_ENTRY {
+  std::unique_ptr<uint8_t[]> data;  // the whole .TWF entry, null until loaded
+  const char* name;                 // entry name in the font container (null: none)
+  int32_t size;                     // load mark at start, then the entry's size
+  int32_t cell_width, cell_height;
+  GFX_FONT font;                    // the kit's reading of the data
+};
+
+class DISPLAY_DEVICE {
+ public:
+  // Starts the kit on a device code (0 means 3139); see installed and StartError().
+  DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette);
+  // Back to text mode, fonts freed, kit stopped (when installed).
+  ~DISPLAY_DEVICE();
+  DISPLAY_DEVICE(const DISPLAY_DEVICE&) = delete;
+  DISPLAY_DEVICE& operator=(const DISPLAY_DEVICE&) = delete;
+
+  // --- toolkit display fields ---
+  int32_t installed = 0;       // 1 only when the whole start succeeded
+  int32_t is_text = 0;         // text-mode flag
+  int32_t columns = 0;         // screen width in pixels
+  int32_t lines = 0;           // screen height in pixels
+  int32_t cell_width = 0;      // width of "M" in font 1
+  int32_t cell_height = 0;     // font 1 height + pre-space + post-space + 4
+  int32_t pre_space = 2, post_space = 2;
+  int32_t mini_cell_width = 0, mini_cell_height = 0;  // the toolkit's mini cells
+  DISPLAY_POINTER pointers[2];
+
+  // --- own fields ---
+  int32_t colour_count = 0;
+  const TOOLKIT_PALETTE* white_palette = nullptr;
+  const TOOLKIT_PALETTE* black_palette = nullptr;
+  const TOOLKIT_PALETTE* light_grey_palette = nullptr;
+  const TOOLKIT_PALETTE* dark_grey_palette = nullptr;
+  int32_t palette_live = 0;
+  uint8_t* screen_line_pixels = nullptr;
+  uint8_t* work_line_pixels = nullptr;
+  uint8_t* page_line_pixels = nullptr;
+  int32_t page_width = 0, page_height = 0;
+
+  // Start error number (0 until a start failure).
+  int32_t StartError() const { return start_error_; }
+  // The toolkit colour map (16 entries; colour-count dependent).
+  const TOOLKIT_PALETTE* ColourMap() const { return colour_map_; }
+
+  // --- targets and pages ---
+  // 0, -1 no memory for record or port, -2 the kit refused the bitmap, -3 no line buffer.
+  int32_t CreateWorkBitmap();
+  // 0, -1 no memory for records, headers or port, -2 a page refused, -3 no line buffer.
+  // The table must live as long as the display.
+  int32_t CreatePages(int32_t count, PAGE_SPEC* specs);
+  void SelectScreen();
+  void SelectWorkBitmap();
+  // Makes the page port current with page n attached.
+  void SelectPage(int32_t n);
+  // Attaches page 0 and makes the screen current.
+  void EndPage();
+  // Attaches page n (size fields, port size, whole-page clip, line header).
+  void AttachPage(int32_t n);
+  // Clips of the work and page ports (inclusive rectangles); the current port stays.
+  void ClipWorkBitmap(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void ClipPage(int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void UnclipPage();
+  // Page locks: page 0 only, with the lock-cast switch only; the count never goes below 0.
+  void LockPage(int32_t n);
+  void UnlockPage(int32_t n);
+  // Lock count of page n (tests and diagnostics).
+  int32_t PageLockCount(int32_t n) const;
+  // The bitmap of page n (null outside the pages).
+  GFX_BITMAP* PageBitmap(int32_t n);
+  // The work bitmap (null before CreateWorkBitmap).
+  GFX_BITMAP* WorkBitmap() { return work_bitmap_; }
+  // The screen, work and page ports.
+  GFX_PORT* ScreenPort() { return screen_port_; }
+  GFX_PORT* WorkPort() { return work_port_; }
+  GFX_PORT* PagePort() { return page_port_; }
+
+  // --- palette ---
+  void SetPalette(int32_t first, int32_t n, const RGB_PALETTE* colours);
+  void GetPalette(int32_t first, int32_t n, RGB_PALETTE* colours);
+  void HoldPalette();
+  // Direction -1 to black, 1 from black, 0 to `target`; 50 ms between steps.
+  void FadePalette(int32_t direction, int32_t steps, int32_t first, int32_t n,
+                   const RGB_PALETTE* target);
+  // Direction -1: the last entry moves to first; else the first moves to the end.
+  void RotatePalette(int32_t first, int32_t n, int32_t direction);
+  void SetFixedColours();
+  // The shadow palette (256 entries).
+  const RGB_PALETTE* ShadowPalette() const { return shadow_; }
+
+  // --- fonts ---
+  void SelectScreenFont(int32_t font_word);
+  void SelectWorkFont(int32_t font_word);
+  void SelectPageFont(int32_t font_word);
+  // Current font numbers of the screen, work and page targets (-1 before the first).
+  int32_t CurrentFont(int32_t target) const { return current_font_[target]; }
+  // The advance of every code in font 1.
+  const int8_t* CharWidths() const { return char_widths_; }
+  // The font table.
+  const DISPLAY_FONT_ENTRY& FontEntry(int32_t n) const { return fonts_[n]; }
+
+  // --- toolkit slots ---
+  void DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width, int32_t height,
+                  const uint8_t* pixels, const void* colour_map, const TOOLKIT_RECT* clip,
+                  void* bitmap_handle, void* mask_handle);
+  void MakeBitmapHandle() {}
+  void ReadBitmapHandle() {}
+  void DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_t start_angle, int32_t end_angle,
+                   int32_t x_radius, int32_t y_radius, const TOOLKIT_PALETTE* palette, int32_t fill,
+                   int32_t xor_mode, const TOOLKIT_RECT* clip);
+  void MakeIconHandle() {}
+  void ReadIconHandle() {}
+  void DrawLine(int32_t screen_id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+                const TOOLKIT_PALETTE* palette, int32_t width, int32_t xor_mode, const TOOLKIT_RECT* clip);
+  int32_t LookupColor(const TOOLKIT_PALETTE* palette, int32_t which) const;
+  // Points are int32 x, y pairs.
+  void DrawPolygon(int32_t screen_id, int32_t count, const int32_t* points,
+                   const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip);
+  void DrawRectangle(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                     const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill,
+                     int32_t xor_mode, const TOOLKIT_RECT* clip);
+  void DrawXorFrame(const TOOLKIT_RECT& old_rect, const TOOLKIT_RECT& new_rect);
+  void AddScreenRegion(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top, int32_t screen_id);
+  // Hot keys are marked with "&" (or the buttons' "~"); a doubled mark draws one.
+  void DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text,
+                const TOOLKIT_PALETTE* palette, int32_t length, int32_t fill, int32_t xor_mode,
+                const TOOLKIT_RECT* clip, int32_t font_word);
+  int32_t MeasureTextHeight(const char* text, int32_t font_word);
+  int32_t MeasureTextWidth(const char* text, int32_t font_word);
+  int32_t BeginDraw(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  int32_t EndDraw(int32_t screen_id);
+  int32_t MovePointer(int32_t index, int32_t left, int32_t top);
+  int32_t SetPointerImage(int32_t index, int32_t left, int32_t top, int32_t width, int32_t height,
+                          const uint8_t* pixels);
+  // The region list, in order.
+  const std::vector<DISPLAY_REGION>& Regions() const { return regions_; }
+  // Nesting counter of the drawing brackets (0 outside, negative inside).
+  int32_t BracketDepth() const { return bracket_depth_; }
+
+  // --- program drawing on the current target ---
+  void SetColour(int32_t colour);
+  void SetPenSize(int32_t n);
+  void SetRasterMode(int32_t mode);
+  void DrawLineSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  void DrawBox(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t fill);
+  void DrawBoxInclusive(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t fill);
+  void DrawFigure(int32_t count, const GFX_POINT* points, int32_t mode);
+  void DrawFigureShaped(int32_t count, const GFX_POINT* points, int32_t mode);
+  void FillFigurePattern(int32_t count, const GFX_POINT* points, int32_t mode, int32_t pattern,
+                         int32_t back_colour, int32_t origin_x, int32_t origin_y);
+  void DrawWorkText(int32_t x, int32_t y, const char* text, int32_t font_word);
+  void DrawPageText(int32_t x, int32_t y, const char* text, int32_t font_word);
+  int32_t PageTextWidth(const char* text, int32_t font_word);
+  void GetScreenLine(int32_t x, int32_t y, int32_t count);
+  void GetWorkLine(int32_t x, int32_t y, int32_t count);
+  void GetPageLine(int32_t x, int32_t y, int32_t count);
+  void PutWorkLine(int32_t x, int32_t y, int32_t count);
+  // Writes through the attached page's port, so nothing lands outside the page.
+  void PutPageLine(int32_t x, int32_t y, int32_t count);
+  int32_t GetWorkPixel(int32_t x, int32_t y);
+  int32_t GetPagePixel(int32_t page, int32_t x, int32_t y);
+  // Points are int32 pairs, at most 32; the bounding rectangle excludes right and bottom.
+  int32_t PointInPolygon(int32_t x, int32_t y, int32_t count, const int32_t* points, int32_t left,
+                         int32_t top, int32_t right, int32_t bottom, int32_t dx, int32_t dy);
+  void CopyWorkToScreen(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                        const TOOLKIT_RECT* clip);
+  void CopyWorkToScreenDirect(int32_t left, int32_t top, int32_t right, int32_t bottom,
+                              const TOOLKIT_RECT* clip);
+  void CopyPageArea(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
+                    int32_t top, int32_t right, int32_t bottom, int32_t mode);
+  void CopyPageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
+                      int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void CopyWorkToPage(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
+                      int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void CopyPageToWorkMasked(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
+                            int32_t left, int32_t top, int32_t right, int32_t bottom,
+                            int32_t mask_x, int32_t mask_y);
+  void ComposePageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
+                         int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t mask_a_x,
+                         int32_t mask_a_y, int32_t mask_b_x, int32_t mask_b_y, int32_t scratch_x,
+                         int32_t scratch_y);
+
+ private:
+  // A one-row kit image with room for `width` pixels.
+  struct LINE_BUFFER {
+    uint8_t* image = nullptr;
+    int32_t capacity = 0;
+    uint16_t selector = 0;
+    bool in_dos_memory = false;
+  };
+
+  bool MakeLineBuffer(LINE_BUFFER* buffer, int32_t width);
+  void ReleaseLineBuffer(LINE_BUFFER* buffer);
+  void WriteHardware(int32_t first, int32_t n, const RGB_PALETTE* colours);
+  void LoadFonts();
+  void SelectFont(int32_t target, GFX_PORT* port, int32_t font_word);
+  void ReadLine(LINE_BUFFER& buffer, int32_t x, int32_t y, int32_t count);
+  void WriteLine(LINE_BUFFER& buffer, int32_t x, int32_t y, int32_t count);
+  void AttachForCopy(int32_t page);
+  void DetachAfterCopy(int32_t page);
+  void TakeOffPointers();
+  void PutBackPointers();
+  void TakeOff(int32_t index);
+  void PutBack(int32_t index);
+  bool PointerOverlaps(int32_t index, const TOOLKIT_RECT& area) const;
+  bool ClipExtent(TOOLKIT_RECT* extent, const TOOLKIT_RECT* clip) const;
+  template <typename DRAW>
+  void ForEachRegion(int32_t screen_id, TOOLKIT_RECT extent, const TOOLKIT_RECT* clip,
+                     const TOOLKIT_PALETTE* palette, int32_t xor_mode, DRAW draw);
+  void SetToolkitColours(const TOOLKIT_PALETTE* palette, int32_t xor_mode);
+
+  int32_t start_error_ = 0;
+  int32_t kit_started_ = 0;
+  GFX_PORT* screen_port_ = nullptr;
+  GFX_BITMAP* work_bitmap_ = nullptr;
+  GFX_PORT* work_port_ = nullptr;
+  GFX_PORT* page_port_ = nullptr;
+  GFX_BITMAP* page_bitmaps_ = nullptr;
+  uint8_t (*page_headers_)[GFX_IMAGE_HEADER_SIZE] = nullptr;
+  PAGE_SPEC* page_specs_ = nullptr;
+  int32_t page_count_ = 0;
+  int32_t attached_page_ = 0;
+  RGB_PALETTE shadow_[256] = {};
+  uint16_t* palette_write_buffer_ = nullptr;
+  TOOLKIT_PALETTE colour_map_[16] = {};
+  LINE_BUFFER screen_line_, work_line_, page_line_;
+  int32_t current_font_[3] = {-1, -1, -1};
+  DISPLAY_FONT_ENTRY fonts_[DISPLAY_FONT_COUNT];
+  int8_t char_widths_[256] = {};
+  std::vector<DISPLAY_REGION> regions_;
+  int32_t bracket_depth_ = 0;
+  TOOLKIT_RECT bracket_area_ = {0, 0, -1, -1};
+  int32_t pointer_busy_ = 0;
+  int32_t last_pattern_ = -1, last_background_ = -1, last_foreground_ = -1;
+};
+
+// Target numbers of CurrentFont.
+enum : int32_t { DISPLAY_TARGET_SCREEN = 0, DISPLAY_TARGET_WORK = 1, DISPLAY_TARGET_PAGE = 2 };

@@ -74,6 +74,7 @@ int TRIP_STATE::AdvanceClock(int32_t* shown_hour, int32_t* shown_minute) {
 }
 
 void TRIP_STATE::AdvanceClockBy(int32_t hundredths) {
+  if (hundredths < 0) hundredths = 0;  // the clock never runs back
   int64_t now = static_cast<int64_t>(GetGameTime()) + hundredths;
   if (now > TOOLKIT_TIME_DAY - 1) {
     now = ClockTimeValue(sunset) + kOneSecond;

@@ -225,7 +225,7 @@ void TRIP_STATE::FilterLuresByCategory(int32_t category) {
 void TRIP_STATE::LoadLureText(const char* lure_base) {
   std::memset(lure_text, 0, sizeof lure_text);
   if (lure_base == nullptr || std::strlen(lure_base) > 8) return;
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "%s.TWT", lure_base);
   if (ReadTextFile(name, lure_text, TRIP_TEXT_SIZE) < 0) lure_text[0] = '\0';
 }

@@ -178,7 +178,7 @@ void TRIP_STATE::FormatDateAndStart(char* text, size_t size) const {
 void TRIP_STATE::LoadTipText() {
   std::memset(tip_text, 0, sizeof tip_text);
   if (tip_category < 0 || tip_category >= TIP_CATEGORIES || tip_number < 0 || tip_number > 998) return;
-  char name[16];
+  char name[32];
   std::snprintf(name, sizeof name, "INF%s%03d.TWT", SpeciesCode(tip_category + 1), tip_number + 1);
   if (ReadTextFile(name, tip_text, TRIP_TEXT_SIZE) < 0) tip_text[0] = '\0';
 }

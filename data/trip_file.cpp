@@ -123,6 +123,11 @@ void TransferRanges(IO& io, TRIP_FILE_FIELDS& t) {
   io.Int(t.strike_checks);
 }
 
+// Bounds far above any real catch, so the sums of a live well never overflow.
+constexpr int32_t kMostOunces = 16000;
+constexpr int32_t kMostInches = 1000;
+constexpr int32_t kMostBoots = 100000;
+
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 bool ClockValid(const CLOCK_TIME& time) {
@@ -151,11 +156,12 @@ bool TripFieldsValid(const TRIP_FILE_FIELDS& t, int32_t lure_count) {
   if (!InRange(t.fishing, 0, 1) || !InRange(t.catch_count, 0, LIVE_WELL_CAPACITY)) return false;
   for (int32_t i = 0; i < t.catch_count; ++i) {
     const CATCH_RECORD& fish = t.live_well[i];
-    if (!InRange(fish.species, SPECIES_SMALLMOUTH_BASS, SPECIES_SPECIAL) || fish.weight < 0 || fish.length < 0 ||
+    if (!InRange(fish.species, SPECIES_SMALLMOUTH_BASS, SPECIES_SPECIAL) || !InRange(fish.weight, 0, kMostOunces) ||
+        !InRange(fish.length, 0, kMostInches) ||
         !InRange(fish.hour, 0, 23) || !InRange(fish.minute, 0, 59))
       return false;
   }
-  if (!InRange(t.sort_order, SORT_SPECIES, SORT_TIME) || t.boots < 0) return false;
+  if (!InRange(t.sort_order, SORT_SPECIES, SORT_TIME) || !InRange(t.boots, 0, kMostBoots)) return false;
   int32_t last_lure = lure_count > 0 ? lure_count - 1 : TACKLE_BOX_ITEMS - 1;
   if (!InRange(t.selected_lure, -1, last_lure)) return false;
   if (!InRange(t.rod, 0, 2) || !InRange(t.reel, 0, 2) || !InRange(t.line, 0, 2)) return false;
@@ -167,6 +173,14 @@ bool TripFieldsValid(const TRIP_FILE_FIELDS& t, int32_t lure_count) {
   if (!IsUserBaseName(n.base, sizeof n.base) || !TextEnded(n.name, sizeof n.name) ||
       !InRange(n.length, 1, NOTEBOOK_TEXT_SIZE))
     return false;
+  const TRIP_STATISTICS& s = t.statistics;
+  for (int32_t hours : {s.elapsed_hours, s.average_hours, s.travel_hours, s.fishing_hours, s.remaining_hours})
+    if (!InRange(hours, -24, 24)) return false;
+  for (int32_t part : {s.elapsed_minutes, s.average_minutes, s.travel_minutes, s.travel_seconds, s.fishing_minutes,
+                       s.fishing_seconds, s.remaining_minutes})
+    if (!InRange(part, -59, 59)) return false;
+  for (int32_t count : {s.caught, s.released, s.kept, s.heaviest, s.total})
+    if (count < 0) return false;
   return InRange(t.resume.toggle_count, 0, RESUME_TOGGLES);
 }
 

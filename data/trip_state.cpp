@@ -155,8 +155,12 @@ void AddClockHundredths(int32_t* hours, int32_t* minutes, int32_t* seconds, int3
   *hours = static_cast<int32_t>(whole / 3600);
 }
 
+// Wide arithmetic, so no stored value can overflow; the result is kept within int32.
 TOOLKIT_TIME ClockTimeValue(const CLOCK_TIME& time) {
-  return ((time.hour * 60 + time.minute) * 60 + time.second) * 100;
+  int64_t value = ((static_cast<int64_t>(time.hour) * 60 + time.minute) * 60 + time.second) * 100;
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<TOOLKIT_TIME>(value);
 }
 
 CLOCK_TIME ClockTimeOf(TOOLKIT_TIME time) {

@@ -116,75 +116,131 @@ struct TRIP_STATE : TRIP_FILE_FIELDS {
   void PickNews();
 
   // Angler files, ANGLERS\<base>.ANG (angler_file.cpp).
+  // Reads the angler of angler.base: any version, luck and level 0..2; 1, or 0 unchanged.
   int LoadAngler();
+  // Saves the angler under angler.base; 1, or 0 with any old file kept.
   int SaveAngler();
+  // Deletes the angler file of `base`; 1 only when it is gone.
   int DeleteAngler(const char* base);
+  // The file base name of a display name (MakeRecordFileName).
   static int MakeAnglerFileName(const char* display_name, char base[9]);
 
   // Season, sun, weather and tips (trip_conditions.cpp).
+  // The day (1..), 0 when the month has no such day, -1 outside the season.
   static int32_t CheckSeasonDay(int32_t month_index, int32_t day);
+  // The trip date's sunrise and sunset, and with a buffer the text "5:52..20:19"; 1.
   int GetSunTimes(TOOLKIT_TIME* sunrise, TOOLKIT_TIME* sunset_time, char* text, size_t size) const;
+  // Draws a season date, starts at its sunrise, and draws sky, temperature and wind.
   void RandomizeSettings();
+  // Draws the day's air, wind and water and fixes the trip start and sunset.
   void ComputeDayConditions();
+  // "May 7  5:52 a.m.", or "May 7  Sunset" from sunset on.
   void FormatDateAndStart(char* text, size_t size) const;
+  // Reads the tip of the tip category and number; empty when there is none.
   void LoadTipText();
 
   // The game clock and the weather drift (game_clock.cpp).
+  // Runs the clock from the current reading.
   void StartClock();
+  // Stops the clock; the ticks since the last advance wait for the next one.
   void StopClock();
+  // Moves the clock on; 1 when the shown hour or minute changed (or forced with nulls).
   int AdvanceClock(int32_t* shown_hour, int32_t* shown_minute);
+  // Adds hundredths to the clock, without the weather drift.
   void AdvanceClockBy(int32_t hundredths);
+  // Adds travel time to the statistics, and to the clock while it runs.
   void AddTravelTime(int32_t hundredths);
+  // The game time in hundredths since midnight.
   TOOLKIT_TIME GetGameTime() const;
   // Sets the game time (time dialog, tests), dropping any hundredths carried.
   void SetGameTime(int32_t hour, int32_t minute, int32_t second);
+  // 0 day, 1 evening, 2 dusk (the last 1.5 hours), 3 from sunset on.
   int DaylightState() const;
+  // 0 the first 4 hours after sunrise, 2 the last 4 before sunset, 1 between.
   int TimeOfDayPeriod() const;
 
   // The live well, the catch texts and the statistics (live_well.cpp).
+  // Stores the fish just landed (species -1: none), rounded, timed and stamped.
   void SetPendingCatch(int32_t species, float weight, float length);
+  // Keeps the pending catch; the new count, or -1 when 20 fish are kept.
   int32_t KeepPendingCatch();
+  // Counts the pending catch as released.
   void ReleasePendingCatch();
+  // Releases a kept fish (-1: the selected one); the new count, or -1 for no such fish.
   int32_t ReleaseCatch(int32_t index);
+  // Stores the display order and rebuilds the sorted index.
   void SortCatches(int32_t order);
+  // "Walleye (3)" for a kept fish.
   const char* FormatCatchTitle(int32_t index) const;
+  // The species name of a kept fish or the pending catch.
   const char* FormatCatchSpecies(int32_t index) const;
+  // "2 lbs 5 oz", or "100 lbs" from 1600 ounces; 1000 + ounces formats a weight.
   const char* FormatCatchWeight(int32_t index) const;
+  // "22 inches".
   const char* FormatCatchLength(int32_t index) const;
+  // The time landed, "9:41 a.m.".
   const char* FormatCatchTime(int32_t index) const;
+  // Ounces of the kept fish of the five trophy species.
   int32_t TotalTrophyWeight() const;
+  // The heaviest kept fish of a species, 0 when none.
   int32_t HeaviestOfSpecies(int32_t species) const;
+  // Counts a boot landed (boots are never kept).
   void CountBoot() { ++boots; }
+  // Recomputes the statistics after a catch change and the ticks just added.
   void UpdateStatistics(int32_t change, int32_t ticks);
 
   // The tackle box, EQUIPMT\<base>.TAC, and the bait shop's lists (tackle_box.cpp).
+  // Makes a new, unsaved box; 1.
   int NewTackleBox();
+  // Reads the box of tackle_box.base (version 4, every limit kept); 1, or 0 unchanged.
   int LoadTackleBox();
+  // Saves the box under its base; 1, or 0 with any old file kept.
   int SaveTackleBox();
+  // Deletes the box's file; 1 only when it is gone.
   int DeleteTackleBox();
+  // The file base name of a display name (MakeRecordFileName).
   static int MakeTackleBoxFileName(const char* display_name, char base[9]);
+  // Adds a unit of a listed lure; the item index or new item count, or a TACKLE_ code.
   int32_t AddLureToBox(int32_t lure_index);
+  // Takes a unit of a listed lure out; the item index, or -1 when it is not in the box.
   int32_t RemoveLureFromBox(int32_t lure_index);
+  // 1 when the contents differ from the copy (names, categories and limits aside).
   int TackleBoxChanged(const TACKLE_BOX& copy) const;
+  // The lure list index of an item (-1: the selected item), or -1.
   int32_t TackleItemLureIndex(int32_t item) const;
+  // "Fathead Minnows (12)" for an item (-1: the selected item).
   const char* FormatTackleItem(int32_t item) const;
+  // Lists the lures of a category for the bait shop (at most 100).
   void FilterLuresByCategory(int32_t category);
+  // Reads the shop text of a lure ("LURE035"), or empties it for null.
   void LoadLureText(const char* lure_base);
 
   // The notebook, NOTEBOOK\<base>.NOT, and its export TEXTFILE\<base>.TXT (notebook.cpp).
+  // Makes a new, unsaved, empty notebook; 1.
   int NewNotebook();
+  // Reads the notebook of notebook.base; 1, or 0 unchanged.
   int LoadNotebook();
+  // Saves the notebook under its base; 1, or 0 with any old file kept.
   int SaveNotebook();
+  // Writes the text and an end mark to TEXTFILE\<base>.TXT; 0 for an empty notebook.
   int ExportNotebookText(const char* base) const;
+  // 1 when TEXTFILE\<base>.TXT exists (the export would overwrite it).
   int NotebookTextFileExists(const char* base) const;
+  // Deletes the notebook's file; 1 only when it is gone.
   int DeleteNotebook();
+  // The file base name of a display name (MakeRecordFileName).
   static int MakeNotebookFileName(const char* display_name, char base[9]);
+  // 1 when length or text differ from the copy, or with positions the editor positions.
   int NotebookChanged(const NOTEBOOK& copy, bool with_positions) const;
 
   // Trip files, TRIPS\<base>.TRI (trip_file.cpp).
+  // Advances the clock and saves the trip under trip_base; 1, or 0 with any old file kept.
   int SaveTrip();
+  // Loads a trip whole, or returns 0 with the current trip untouched.
   int LoadTrip(const char* base);
+  // Deletes a trip file; 1 only when it is gone.
   int DeleteTrip(const char* base);
+  // The file base name of a display name (MakeRecordFileName).
   static int MakeTripFileName(const char* display_name, char base[9]);
 
   // What only the running program holds.

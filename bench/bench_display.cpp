@@ -1,0 +1,119 @@
+// Benchmarks of the display's hot paths, each reported beside a plain memcpy of the same
+// bytes timed in the same run (the counter "x_memcpy" is the ratio): the whole work bitmap
+// to the screen, a masked page-to-work copy of 203 x 220, a full-screen polygon fill, 80
+// characters of text, and the 8-bit screen's conversion to 32-bit texture pixels.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "kits/gfx/gfx_draw.h"
+#include "kits/gfx/gfx_shape.h"
+#include "kits/host/headless/headless_backend.h"
+#include "platform/display_device.h"
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+
+DISPLAY_DEVICE& Display() {
+  static PAGE_SPEC specs[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
+                                                {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
+  static DISPLAY_DEVICE* display = [] {
+    HOST_SETTINGS settings;
+    settings.backend = "headless";
+    HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
+    auto* d = new DISPLAY_DEVICE(0x113, 0);
+    d->CreateWorkBitmap();
+    d->CreatePages(DISPLAY_PAGE_COUNT, specs);
+    return d;
+  }();
+  return *display;
+}
+
+// Seconds one memcpy of `bytes` takes, averaged over enough copies to be stable.
+double MemcpySeconds(size_t bytes) {
+  std::vector<uint8_t> from(bytes, 1), to(bytes);
+  const int rounds = static_cast<int>(std::max<size_t>(200, (64u << 20) / std::max<size_t>(bytes, 1)));
+  const auto start = CLOCK::now();
+  for (int i = 0; i < rounds; ++i) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double>(CLOCK::now() - start).count() / rounds;
+}
+
+// Runs `body` in the benchmark loop and reports its time as a multiple of memcpy's.
+template <typename BODY>
+void Measure(benchmark::State& state, size_t bytes, BODY body) {
+  const double copy = MemcpySeconds(bytes);
+  int64_t rounds = 0;
+  const auto start = CLOCK::now();
+  for (auto _ : state) {
+    body();
+    benchmark::ClobberMemory();
+    ++rounds;
+  }
+  const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
+  state.counters["x_memcpy"] = each / copy;
+  state.counters["us_each"] = each * 1e6;
+  state.SetBytesProcessed(rounds * static_cast<int64_t>(bytes));
+}
+
+void BM_WorkToScreen(benchmark::State& state) {
+  DISPLAY_DEVICE& d = Display();
+  Measure(state, 640 * 480, [&] { d.CopyWorkToScreenDirect(0, 0, 639, 479, nullptr); });
+}
+BENCHMARK(BM_WorkToScreen);
+
+void BM_MaskedPageToWork(benchmark::State& state) {
+  DISPLAY_DEVICE& d = Display();
+  Measure(state, 203 * 220, [&] { d.CopyPageToWorkMasked(0, 0, 0, 0, 100, 100, 302, 319, 203, 0); });
+}
+BENCHMARK(BM_MaskedPageToWork);
+
+void BM_FullScreenPolygon(benchmark::State& state) {
+  DISPLAY_DEVICE& d = Display();
+  const GFX_POINT screen[] = {{0, 0}, {640, 0}, {640, 480}, {0, 480}};
+  d.SelectWorkBitmap();
+  Measure(state, 640 * 480, [&] {
+    d.SetColour(9);
+    d.DrawFigure(4, screen, 1);
+  });
+  d.SelectScreen();
+}
+BENCHMARK(BM_FullScreenPolygon);
+
+void BM_Text80(benchmark::State& state) {
+  DISPLAY_DEVICE& d = Display();
+  const char* text = "The quick brown fox jumps over the lazy dog while the bass bite at dusk 0123456";
+  d.SelectWorkBitmap();
+  d.SelectWorkFont(1);
+  const size_t bytes = static_cast<size_t>(GfxTextWidth(text, -1)) * 15;
+  Measure(state, bytes, [&] { d.DrawWorkText(0, 100, text, 1); });
+  d.SelectScreen();
+}
+BENCHMARK(BM_Text80);
+
+// The host's present path: each 8-bit pixel through a 256-entry table to a 32-bit pixel.
+void BM_ScreenToTexture(benchmark::State& state) {
+  std::vector<uint8_t> screen(640 * 480);
+  for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint8_t>(i * 31);
+  std::vector<uint32_t> texture(640 * 480);
+  uint32_t lookup[256];
+  for (uint32_t i = 0; i < 256; ++i) lookup[i] = 0xFF000000u | i * 0x010101u;
+  Measure(state, 640 * 480, [&] {
+    for (int y = 0; y < 480; ++y) {
+      const uint8_t* in = screen.data() + y * 640;
+      uint32_t* out = texture.data() + y * 640;
+      for (int x = 0; x < 640; ++x) out[x] = lookup[in[x]];
+    }
+    benchmark::DoNotOptimize(texture.data());
+  });
+}
+BENCHMARK(BM_ScreenToTexture);
+
+}  // namespace

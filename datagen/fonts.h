@@ -1,0 +1,42 @@
+// The generated fonts: the .TWF entries of the font container "TARNW.TCF" (FONT8, FONT11,
+// FONT13 and the seven-segment LED19), and seed files for the display's fuzz targets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CONTAINER_WRITER;
+
+// A strike font as rendered: codes 32 to 255, strip bits with bit 7 leftmost.
+struct STRIKE_TABLES {
+  int height, baseline, strip_width, bytes_per_row;
+  unsigned char advances[224];    // 255: no glyph
+  signed char lefts[224];         // -1 with advance 255: no glyph
+  unsigned short locations[225];  // strip x of each glyph and the end of the last
+  const char* hex;                // the strip, two hex digits a byte
+};
+
+// The rendered tables of font 0 (8 px), 1 (11 px) or 2 (13 px).
+const STRIKE_TABLES& FontStrikeTables(int font);
+
+// One font ready to be written in the .TWF layout.
+struct TWF_FONT {
+  int32_t first, last, default_char, fixed_advance, height, baseline, strip_width, bytes_per_row;
+  std::vector<uint8_t> advances, lefts;  // per code first..last (0xFF, 0xFF: no glyph)
+  std::vector<uint16_t> locations;       // last - first + 2 entries
+  std::vector<uint8_t> bits;             // height rows of bytes_per_row
+};
+
+// The .TWF file image of a font.
+std::vector<uint8_t> BuildTwfFile(const TWF_FONT& font);
+
+// Font `n` of the table (0 FONT8, 1 FONT11, 2 FONT13, 3 LED19).
+TWF_FONT GeneratedFont(int n);
+
+// Adds "FONT8.TWF", "FONT11.TWF", "FONT13.TWF" and "LED19.TWF" to the font container.
+void AddFontEntries(CONTAINER_WRITER& fonts);
+
+// Writes seeds for the picture and font fuzz targets into subfolders pcx/ and font/ of the
+// host directory `dir`; true on success.
+bool WriteDisplayFuzzSeeds(const std::string& dir);

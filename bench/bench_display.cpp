@@ -4,6 +4,7 @@
 // characters of text, and the 8-bit screen's conversion to 32-bit texture pixels.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -33,23 +34,32 @@ DISPLAY_DEVICE& Display() {
   return *display;
 }
 
-// Seconds one memcpy of `bytes` takes, averaged over enough copies to be stable.
-double MemcpySeconds(size_t bytes) {
-  std::vector<uint8_t> from(bytes, 1), to(bytes);
-  const int rounds = static_cast<int>(std::max<size_t>(200, (64u << 20) / std::max<size_t>(bytes, 1)));
+// Seconds one copy of `bytes` takes as memcpy calls of `piece` bytes each (the whole block
+// when piece is 0), averaged over enough copies to be stable.
+double MemcpySeconds(size_t bytes, size_t piece = 0) {
+  if (piece == 0 || piece > bytes) piece = bytes;
+  std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
+  const int rounds = static_cast<int>(std::max<size_t>(200, (256u << 20) / std::max<size_t>(bytes, 1)));
+  const auto copy = [&] {
+    for (size_t at = 0; at < bytes; at += piece) std::memcpy(to.data() + at, from.data() + at, std::min(piece, bytes - at));
+  };
+  for (int i = 0; i < 16; ++i) copy();  // warm the caches
   const auto start = CLOCK::now();
   for (int i = 0; i < rounds; ++i) {
-    std::memcpy(to.data(), from.data(), bytes);
+    copy();
     benchmark::DoNotOptimize(to.data());
     benchmark::ClobberMemory();
   }
   return std::chrono::duration<double>(CLOCK::now() - start).count() / rounds;
 }
 
-// Runs `body` in the benchmark loop and reports its time as a multiple of memcpy's.
+// Runs `body` in the benchmark loop and reports its time as a multiple of memcpy's: of one
+// block ("x_memcpy") and of rows of `row` bytes ("x_row_memcpy"), since large single copies
+// take another path in the C library.
 template <typename BODY>
-void Measure(benchmark::State& state, size_t bytes, BODY body) {
-  const double copy = MemcpySeconds(bytes);
+void Measure(benchmark::State& state, size_t bytes, size_t row, BODY body) {
+  const double block = MemcpySeconds(bytes);
+  const double rows = MemcpySeconds(bytes, row);
   int64_t rounds = 0;
   const auto start = CLOCK::now();
   for (auto _ : state) {
@@ -58,20 +68,21 @@ void Measure(benchmark::State& state, size_t bytes, BODY body) {
     ++rounds;
   }
   const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
-  state.counters["x_memcpy"] = each / copy;
+  state.counters["x_memcpy"] = each / block;
+  state.counters["x_row_memcpy"] = each / rows;
   state.counters["us_each"] = each * 1e6;
   state.SetBytesProcessed(rounds * static_cast<int64_t>(bytes));
 }
 
 void BM_WorkToScreen(benchmark::State& state) {
   DISPLAY_DEVICE& d = Display();
-  Measure(state, 640 * 480, [&] { d.CopyWorkToScreenDirect(0, 0, 639, 479, nullptr); });
+  Measure(state, 640 * 480, 640, [&] { d.CopyWorkToScreenDirect(0, 0, 639, 479, nullptr); });
 }
 BENCHMARK(BM_WorkToScreen);
 
 void BM_MaskedPageToWork(benchmark::State& state) {
   DISPLAY_DEVICE& d = Display();
-  Measure(state, 203 * 220, [&] { d.CopyPageToWorkMasked(0, 0, 0, 0, 100, 100, 302, 319, 203, 0); });
+  Measure(state, 203 * 220, 203, [&] { d.CopyPageToWorkMasked(0, 0, 0, 0, 100, 100, 302, 319, 203, 0); });
 }
 BENCHMARK(BM_MaskedPageToWork);
 
@@ -79,7 +90,7 @@ void BM_FullScreenPolygon(benchmark::State& state) {
   DISPLAY_DEVICE& d = Display();
   const GFX_POINT screen[] = {{0, 0}, {640, 0}, {640, 480}, {0, 480}};
   d.SelectWorkBitmap();
-  Measure(state, 640 * 480, [&] {
+  Measure(state, 640 * 480, 640, [&] {
     d.SetColour(9);
     d.DrawFigure(4, screen, 1);
   });
@@ -93,7 +104,7 @@ void BM_Text80(benchmark::State& state) {
   d.SelectWorkBitmap();
   d.SelectWorkFont(1);
   const size_t bytes = static_cast<size_t>(GfxTextWidth(text, -1)) * 15;
-  Measure(state, bytes, [&] { d.DrawWorkText(0, 100, text, 1); });
+  Measure(state, bytes, bytes / 15, [&] { d.DrawWorkText(0, 100, text, 1); });
   d.SelectScreen();
 }
 BENCHMARK(BM_Text80);
@@ -105,7 +116,7 @@ void BM_ScreenToTexture(benchmark::State& state) {
   std::vector<uint32_t> texture(640 * 480);
   uint32_t lookup[256];
   for (uint32_t i = 0; i < 256; ++i) lookup[i] = 0xFF000000u | i * 0x010101u;
-  Measure(state, 640 * 480, [&] {
+  Measure(state, 640 * 480, 640, [&] {
     for (int y = 0; y < 480; ++y) {
       const uint8_t* in = screen.data() + y * 640;
       uint32_t* out = texture.data() + y * 640;

@@ -7,7 +7,10 @@
 #include <system_error>
 
 #include "datagen/byte_writer.h"
+#include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
+#include "datagen/texts.h"
+#include "datagen/trophies.h"
 
 namespace fs = std::filesystem;
 
@@ -23,8 +26,13 @@ struct CONTAINER_FILE {
   CONTAINER_WRITER contents;
 };
 
-bool WriteText(const fs::path& path, const std::string& text) {
-  return WriteHostFile(path.string(), std::vector<uint8_t>(text.begin(), text.end()));
+// A file that becomes the player's once it exists is written only when missing.
+bool WriteWhenMissing(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) return true;
+  if (WriteHostFile(path.string(), bytes)) return true;
+  std::fprintf(stderr, "tarnw_datagen: cannot write %s\n", path.string().c_str());
+  return false;
 }
 
 }  // namespace
@@ -72,19 +80,22 @@ int WriteRunDirectory(const std::string& dir) {
     return 1;
   }
 
-  // The configuration belongs to the player once it exists (the options are saved into it),
-  // so it is written only when missing.
-  const fs::path config = root / "tarnw.CFG";
-  if (!fs::exists(config, ec) && !WriteText(config, DefaultConfigurationText())) {
-    std::fprintf(stderr, "tarnw_datagen: cannot write %s\n", config.string().c_str());
+  // The configuration (the options are saved into it), the trophy table and the default
+  // angler belong to the player once they exist.
+  const std::string config = DefaultConfigurationText();
+  if (!WriteWhenMissing(root / "tarnw.CFG", std::vector<uint8_t>(config.begin(), config.end())) ||
+      !WriteWhenMissing(root / "TARNW.TRO", BuildTrophyFile()) ||
+      !WriteWhenMissing(root / "ANGLERS" / "DEFAULT_.ANG", BuildDefaultAngler()))
     return 1;
-  }
 
   CONTAINER_FILE containers[] = {
       {"TARNW.TCF", {}},          {"SITES/BO_OSTRL.TCS", {}}, {"SITES/BO_OSTRL.TCH", {}},
       {"SITES/BO_OSTRL.TCI", {}}, {"SITES/BO_OSTRL.TCT", {}}, {"EQUIPMT/TARNW.TCE", {}},
       {"SITES/BO_OSTRL.TCR", {}},
   };
+  AddSiteEntries(containers[1].contents);
+  AddTextEntries(containers[4].contents);
+  AddCatalogueEntries(containers[5].contents);
   for (const CONTAINER_FILE& file : containers) {
     const fs::path path = root / file.path;
     if (!file.contents.Write(path.string())) {

@@ -25,10 +25,12 @@ int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** disp
                       size_t message_size, PAGE_SPEC* specs) {
   *display = nullptr;
   if (message_size > 0) message[0] = '\0';
-  // 13. The four palette buffers.
+  // 13. The four palette buffers; they stay until the program ends, so a buffer already
+  // taken is kept.
   for (int i = 1; i <= 4; ++i) {
     uint16_t selector = 0;
-    g_palette_buffers[i] = static_cast<RGB_PALETTE*>(AllocDosMemory(DISPLAY_PALETTE_BUFFER_SIZE, &selector));
+    if (g_palette_buffers[i] == nullptr)
+      g_palette_buffers[i] = static_cast<RGB_PALETTE*>(AllocDosMemory(DISPLAY_PALETTE_BUFFER_SIZE, &selector));
   }
   for (int i = 1; i <= 4; ++i) {
     if (g_palette_buffers[i] == nullptr) {

@@ -80,6 +80,8 @@ int GfxStart(int32_t device_code) {
 void GfxStop() {
   if (!g_started) return;
   g_started = false;
+  // Back to the text screen: the host closes its window, so later messages are seen.
+  Host().CloseScreen();
   delete[] g_screen_rows;
   g_screen_rows = nullptr;
   g_screen_bitmap = GFX_BITMAP{};

@@ -54,7 +54,7 @@ void GfxReleaseBitmap(GFX_BITMAP* bitmap);
 // negative GFX_ERR_ value.
 int GfxStart(int32_t device_code);
 
-// Stops the kit; the screen bitmap goes away.
+// Stops the kit; the screen bitmap goes away and the host screen is closed.
 void GfxStop();
 
 // Graphics (0x100) or text (0) display; text mode closes nothing, it only stops presenting.

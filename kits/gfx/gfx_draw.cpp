@@ -23,6 +23,21 @@ void Stamp(GFX_PORT& port, const GFX_RECT& limit, int32_t x, int32_t y) {
     GfxPaintSpan(port, port.pen_pattern, row, r.left, r.right);
 }
 
+// Combines a row eight pixels at a time (the operations are bitwise, so bytes never mix);
+// the source never overlaps the destination here.
+template <typename OP>
+void CombineRow(uint8_t* out, const uint8_t* in, int32_t w, OP op) {
+  int32_t x = 0;
+  for (; x + 8 <= w; x += 8) {
+    uint64_t d, v;
+    std::memcpy(&d, out + x, 8);
+    std::memcpy(&v, in + x, 8);
+    d = op(d, v);
+    std::memcpy(out + x, &d, 8);
+  }
+  for (; x < w; ++x) out[x] = static_cast<uint8_t>(op(out[x], in[x]));
+}
+
 }  // namespace
 
 void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -31,6 +46,14 @@ void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   port.pen_y = y2;
   const GFX_RECT limit = GfxDrawableRect(port);
   if (GfxRectEmpty(limit)) return;
+  // Coordinates are the kit's 16-bit ones, which also bounds the steps a line can take.
+  x1 = std::clamp(x1, -32768, 32767);
+  y1 = std::clamp(y1, -32768, 32767);
+  x2 = std::clamp(x2, -32768, 32767);
+  y2 = std::clamp(y2, -32768, 32767);
+  const GFX_RECT box{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + port.pen_width,
+                     std::max(y1, y2) + port.pen_height};
+  if (GfxRectEmpty(GfxIntersect(box, limit))) return;
   const int32_t dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
   const int32_t dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int32_t err = dx + dy;
@@ -178,9 +201,11 @@ void GfxCopyBits(const GFX_BITMAP& source, const GFX_RECT& from, int32_t dest_x,
       in = scratch.data();
     }
     switch (mode) {
-      case GFX_RASTER_OR: for (int32_t x = 0; x < w; ++x) out[x] |= in[x]; break;
-      case GFX_RASTER_AND: for (int32_t x = 0; x < w; ++x) out[x] &= in[x]; break;
-      case GFX_RASTER_XOR: for (int32_t x = 0; x < w; ++x) out[x] ^= in[x]; break;
+      case GFX_RASTER_OR: CombineRow(out, in, w, [](uint64_t d, uint64_t v) { return d | v; }); break;
+      case GFX_RASTER_AND: CombineRow(out, in, w, [](uint64_t d, uint64_t v) { return d & v; }); break;
+      case GFX_RASTER_XOR: CombineRow(out, in, w, [](uint64_t d, uint64_t v) { return d ^ v; }); break;
+      case GFX_RASTER_OR_NOT_DST: CombineRow(out, in, w, [](uint64_t d, uint64_t v) { return v | ~d; }); break;
+      case GFX_RASTER_AND_NOT_DST: CombineRow(out, in, w, [](uint64_t d, uint64_t v) { return v & ~d; }); break;
       default:
         for (int32_t x = 0; x < w; ++x) out[x] = GfxApplyRaster(mode, out[x], in[x]);
         break;

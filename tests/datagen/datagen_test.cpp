@@ -49,16 +49,19 @@ TEST_F(DatagenTest, WritesTheSameBytesEveryTime) {
     EXPECT_TRUE(a.count(dir)) << dir;
 }
 
-TEST_F(DatagenTest, KeepsThePlayersConfiguration) {
+TEST_F(DatagenTest, KeepsThePlayersFiles) {
   ASSERT_EQ(WriteRunDirectory(base_.string()), 0);
-  {
-    std::ofstream out(base_ / "tarnw.CFG", std::ios::binary);
-    out << "changed by the player\r\n";
+  for (const char* name : {"tarnw.CFG", "TARNW.TRO", "ANGLERS/DEFAULT_.ANG"}) {
+    std::ofstream out(base_ / name, std::ios::binary);
+    out << "changed by the player";
   }
   ASSERT_EQ(WriteRunDirectory(base_.string()), 0);
-  std::ifstream in(base_ / "tarnw.CFG", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
-            "changed by the player\r\n");
+  for (const char* name : {"tarnw.CFG", "TARNW.TRO", "ANGLERS/DEFAULT_.ANG"}) {
+    std::ifstream in(base_ / name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
+              "changed by the player")
+        << name;
+  }
 }
 
 TEST_F(DatagenTest, EveryContainerOpens) {

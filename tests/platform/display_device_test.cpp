@@ -74,11 +74,12 @@ TEST_F(DisplayDeviceTest, PagesAttachWithTheirSizeAndWholeClip) {
 }
 
 TEST_F(DisplayDeviceTest, RefusedPageKeepsThePagesMadeBefore) {
-  DISPLAY_DEVICE other(0x113, 0);
+  Stop();
+  Start(0x113, 640, 480, false);
   PAGE_SPEC specs[2] = {{64, 64, 0}, {9000, 10, 0}};
-  EXPECT_EQ(other.CreatePages(2, specs), -2);
-  EXPECT_NE(other.PageBitmap(0), nullptr);
-  EXPECT_EQ(other.PageBitmap(1), nullptr);
+  EXPECT_EQ(display_->CreatePages(2, specs), -2);
+  EXPECT_NE(display_->PageBitmap(0), nullptr);
+  EXPECT_EQ(display_->PageBitmap(1), nullptr);
 }
 
 TEST_F(DisplayDeviceTest, PageLocksCountOnlyPageZeroWithLockCastAndNeverGoBelowZero) {

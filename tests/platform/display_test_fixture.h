@@ -37,7 +37,7 @@ class DISPLAY_TEST : public testing::Test {
   void SetUp() override { Start(0x113, 640, 480); }
   void TearDown() override { Stop(); }
 
-  void Start(int device, int width, int height) {
+  void Start(int device, int width, int height, bool with_pages = true) {
     HOST_SETTINGS settings;
     settings.backend = "headless";
     settings.screen_width = width;
@@ -48,7 +48,9 @@ class DISPLAY_TEST : public testing::Test {
     display_ = std::make_unique<DISPLAY_DEVICE>(device, 0);
     ASSERT_EQ(display_->installed, 1);
     ASSERT_EQ(display_->CreateWorkBitmap(), 0);
-    ASSERT_EQ(display_->CreatePages(DISPLAY_PAGE_COUNT, specs_), 0);
+    if (with_pages) {
+      ASSERT_EQ(display_->CreatePages(DISPLAY_PAGE_COUNT, specs_), 0);
+    }
     g_display = display_.get();
   }
 

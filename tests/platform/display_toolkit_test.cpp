@@ -36,8 +36,8 @@ TEST_F(DisplayToolkitTest, BorderWidthsNestInsideAndFocusFrameSkipsCorners) {
 
 TEST_F(DisplayToolkitTest, HotKeysAreUnderlinedAndTheirMarksRemoved) {
   const int fw = 1;
-  const int32_t e_width = display_->CharWidths()['E'];
-  const int32_t x_width = display_->CharWidths()['x'];
+  const int32_t e_width = display_->CharWidths()[uint8_t{'E'}];
+  const int32_t x_width = display_->CharWidths()[uint8_t{'x'}];
   display_->DrawText(1, 100, 100, "E&xit", &kInk, -1, 0, 0, nullptr, fw);
   const int row = 100 + 15 - 2;
   EXPECT_EQ(Screen(100 + e_width, row), 1);
@@ -63,7 +63,7 @@ TEST_F(DisplayToolkitTest, HotKeysAreUnderlinedAndTheirMarksRemoved) {
 TEST_F(DisplayToolkitTest, LongTextShowsItsFirst127Characters) {
   const std::string text(200, 'l');
   display_->DrawText(1, 0, 300, text.c_str(), &kInk, -1, 0, 0, nullptr, 1 | DISPLAY_FONT_NO_HOTKEY);
-  const int32_t advance = display_->CharWidths()['l'];
+  const int32_t advance = display_->CharWidths()[uint8_t{'l'}];
   int last = -1;
   for (int x = 0; x < 640; ++x)
     for (int y = 300; y < 315; ++y)

@@ -52,9 +52,9 @@ TEST_F(FontTest, WidthTableMatchesTheGeneratedAdvancesOfFontOne) {
       want = font11.advances[code - font11.first];
     EXPECT_EQ(widths[code], want);
   }
-  EXPECT_GE(widths['M'], 9);
-  EXPECT_LE(widths['M'], 10);
-  EXPECT_EQ(display_->cell_width, widths['M']);
+  EXPECT_GE(widths[uint8_t{'M'}], 9);
+  EXPECT_LE(widths[uint8_t{'M'}], 10);
+  EXPECT_EQ(display_->cell_width, widths[uint8_t{'M'}]);
   EXPECT_EQ(display_->cell_height, 15 + 2 + 2 + 4);
 }
 
@@ -94,7 +94,7 @@ TEST_F(FontTest, SelectionKeepsGlyphsForEmptyNumbersButRecordsThem) {
   EXPECT_EQ(GfxTextWidth("MMMM", -1), narrow);  // font 5 has no data: font 0's glyphs stay
   display_->SelectScreenFont(1);
   EXPECT_EQ(display_->CurrentFont(DISPLAY_TARGET_SCREEN), 1);
-  EXPECT_EQ(GfxTextWidth("MMMM", -1), 4 * display_->CharWidths()['M']);
+  EXPECT_EQ(GfxTextWidth("MMMM", -1), 4 * display_->CharWidths()[uint8_t{'M'}]);
 }
 
 TEST_F(FontTest, MeasureSubtractsOneMarkOnly) {

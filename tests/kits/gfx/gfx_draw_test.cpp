@@ -87,6 +87,11 @@ TEST(GfxLineTest, PenSizeAndClipShapeTheLine) {
             "........\n"
             ".....##.\n"
             ".....##.\n");
+  GFX_TEST_CANVAS far(4, 2);
+  GfxPenColour(1);
+  GfxLine(-2147483647, 1, 2147483647, 1);  // far ends: no overflow, no endless walk
+  GfxLine(-100000, -100000, -90000, -50000);
+  EXPECT_EQ(far.Picture(), "....\n####\n");
 }
 
 TEST(GfxRectTest, FillExcludesRightAndBottomAndFrameLiesInside) {

@@ -1,0 +1,91 @@
+// The sound manager over the real kit and the headless host: the log of a run, a comment
+// waited for to its end on the virtual clock, and start-up without an audio device.
+#include "platform/sound_effects.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/config_file.h"
+#include "data/data_container.h"
+#include "datagen/container_writer.h"
+#include "kits/host/headless/headless_backend.h"
+#include "support/temp_drive.h"
+
+namespace {
+
+// A host with no audio output.
+class SILENT_HOST : public HOST_BACKEND {
+ public:
+  const char* Name() const override { return "silent"; }
+  uint32_t Milliseconds() override { return 0; }
+  int64_t UnixSeconds() override { return 0; }
+  void WaitForInput(uint32_t) override {}
+  void Delay(uint32_t) override {}
+};
+
+class SoundHostTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HOST_SETTINGS settings;
+    settings.backend = "headless";
+    auto backend = std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{});
+    host_ = backend.get();
+    previous_ = HostReplace(std::move(backend));
+    CONTAINER_WRITER writer;
+    char name[16];
+    for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
+      FormatSoundName(PreloadEffect(slot), name);
+      writer.Add(name, std::vector<uint8_t>(2205, 140));
+    }
+    writer.Add("577.TWR", std::vector<uint8_t>(33075, 90));  // a second and a half
+    ASSERT_TRUE(writer.Write((drive_.Root() / "BO_OSTRL.TCR").string()));
+    container_ = std::make_unique<DATA_CONTAINER>(drive_.Dos("BO_OSTRL.TCR"));
+    saved_ = g_containers[7];
+    g_containers[7] = container_.get();
+    g_option_sound_on = g_option_comments = 1;
+  }
+  void TearDown() override {
+    SoundShutdown();
+    g_containers[7] = saved_;
+    HostReplace(std::move(previous_));
+  }
+
+  TEMP_DRIVE drive_;
+  HEADLESS_BACKEND* host_ = nullptr;
+  std::unique_ptr<HOST_BACKEND> previous_;
+  std::unique_ptr<DATA_CONTAINER> container_;
+  DATA_CONTAINER* saved_ = nullptr;
+};
+
+TEST_F(SoundHostTest, LogShowsThePreloadsAndACommentIsWaitedForToItsEnd) {
+  ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
+  const std::vector<std::string>& log = host_->LogLines();
+  ASSERT_EQ(log.size(), static_cast<size_t>(SOUND_PRELOAD_COUNT));
+  for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
+    EXPECT_EQ(log[slot], "sound preload " + std::to_string(PreloadEffect(slot)) + " slot " + std::to_string(slot) +
+                             " size 2205");
+  }
+  const uint64_t start = host_->VirtualMicroseconds();
+  const int32_t voice = PlayCommentSound(577, 0, -1);
+  ASSERT_GE(voice, 0);
+  EXPECT_EQ(log.back(), "sound play 577 voice " + std::to_string(voice) + " loop 0 volume 32768");
+  // The exit's wait: a busy loop on the state, which must end with the sample.
+  int polls = 0;
+  while (GetSoundState(voice, 577) != 0 && polls < 100000) ++polls;
+  const uint64_t waited = host_->VirtualMicroseconds() - start;
+  EXPECT_GT(waited, 1400000u);
+  EXPECT_LT(waited, 1700000u);
+  EXPECT_GE(PlayCommentSound(577, 0, -1), 0);
+}
+
+TEST_F(SoundHostTest, NoAudioDeviceFailsInitWithMinusOne) {
+  std::unique_ptr<HOST_BACKEND> headless = HostReplace(std::make_unique<SILENT_HOST>());
+  EXPECT_EQ(SoundInit(0xE015, 0x220, 7, 1), SOUND_ERR_DRIVER);
+  EXPECT_FALSE(IsSoundInitialised());
+  HostReplace(std::move(headless));
+}
+
+}  // namespace

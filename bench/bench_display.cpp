@@ -34,14 +34,14 @@ DISPLAY_DEVICE& Display() {
   return *display;
 }
 
-// Seconds one copy of `bytes` takes as memcpy calls of `piece` bytes each (the whole block
-// when piece is 0), averaged over enough copies to be stable.
-double MemcpySeconds(size_t bytes, size_t piece = 0) {
-  if (piece == 0 || piece > bytes) piece = bytes;
+// Seconds one copy of `bytes` takes as memcpy calls of `chunk` bytes each (the whole block
+// when chunk is 0), averaged over enough copies to be stable.
+double MemcpySeconds(size_t bytes, size_t chunk = 0) {
+  if (chunk == 0 || chunk > bytes) chunk = bytes;
   std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
   const int rounds = static_cast<int>(std::max<size_t>(200, (256u << 20) / std::max<size_t>(bytes, 1)));
   const auto copy = [&] {
-    for (size_t at = 0; at < bytes; at += piece) std::memcpy(to.data() + at, from.data() + at, std::min(piece, bytes - at));
+    for (size_t at = 0; at < bytes; at += chunk) std::memcpy(to.data() + at, from.data() + at, std::min(chunk, bytes - at));
   };
   for (int i = 0; i < 16; ++i) copy();  // warm the caches
   const auto start = CLOCK::now();

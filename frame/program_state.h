@@ -14,6 +14,11 @@ extern int32_t g_sound_dma;
 // 1 while sound is on for this run.
 extern int32_t g_sound_on;
 
+class TROPHY_TABLE;
+
+// The trophy table, loaded at start-up and kept until the program ends.
+extern TROPHY_TABLE* g_trophy_table;
+
 // The seven data containers' numbers, as the rest of the program names them.
 enum : int {
   CONTAINER_FONTS = 1,

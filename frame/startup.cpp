@@ -8,6 +8,7 @@
 #include "data/config_file.h"
 #include "data/data_container.h"
 #include "data/program_paths.h"
+#include "data/trophy_table.h"
 #include "frame/program_state.h"
 #include "frame/switches.h"
 #include "kits/dos/dos_crt.h"
@@ -26,6 +27,7 @@ int32_t g_sound_port = 0;
 int32_t g_sound_irq = 0;
 int32_t g_sound_dma = 0;
 int32_t g_sound_on = 0;
+TROPHY_TABLE* g_trophy_table = nullptr;
 
 namespace {
 
@@ -150,8 +152,19 @@ int DosProgramMain(int argc, char* argv[]) {
     return 1;
   }
 
+  // 17. The random generator.
+  SeedRandom();
+
+  // 18. The trophy table, kept for the whole run.
+  g_trophy_table = new TROPHY_TABLE();
+  if (g_trophy_table->IsLoaded() == 0) {
+    std::printf("\nError loading trophies file.");
+    return 1;
+  }
+
   // The later start-up steps and the main loop come with the parts that provide them; the
-  // search path is destroyed on the way out, the containers stay until the program ends.
+  // search path is destroyed on the way out, the containers and the trophy table stay until
+  // the program ends.
   (void)switches.lock_cast;
   return 0;
 }

@@ -11,6 +11,7 @@
 
 RGB_PALETTE* g_palette_buffers[5] = {};
 int32_t g_lock_cast = 0;
+DISPLAY_DEVICE* g_display = nullptr;
 
 namespace {
 

@@ -17,6 +17,10 @@ extern RGB_PALETTE* g_palette_buffers[5];
 // The lock-cast switch: page locks act only while it is 1.
 extern int32_t g_lock_cast;
 
+class DISPLAY_DEVICE;
+// The program's display (set by start-up; the picture functions draw with it).
+extern DISPLAY_DEVICE* g_display;
+
 // One entry of the font table.
 struct DISPLAY_FONT_ENTRY {
   std::unique_ptr<uint8_t[]> data;  // the whole .TWF entry, null until loaded

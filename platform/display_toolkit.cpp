@@ -237,7 +237,7 @@ void DISPLAY_DEVICE::AddScreenRegion(int32_t screen_id, int32_t left, int32_t to
       cut.push_back(g);
       continue;
     }
-    // Up to four pieces around the cut-out: above, below, then left and right of it.
+    // Up to four rectangles around the cut-out: above, below, then left and right of it.
     if (g.top < o.top) cut.push_back(DISPLAY_REGION{g.screen_id, g.left, g.top, g.right, o.top - 1});
     if (o.bottom < g.bottom) cut.push_back(DISPLAY_REGION{g.screen_id, g.left, o.bottom + 1, g.right, g.bottom});
     if (g.left < o.left) cut.push_back(DISPLAY_REGION{g.screen_id, g.left, o.top, o.left - 1, o.bottom});

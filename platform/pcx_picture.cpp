@@ -12,8 +12,6 @@
 #include "kits/gfx/gfx_draw.h"
 #include "platform/display_device.h"
 
-DISPLAY_DEVICE* g_display = nullptr;
-
 namespace {
 
 constexpr int32_t kPictureContainer = 4;

@@ -7,11 +7,6 @@
 
 #include "platform/display_types.h"
 
-class DISPLAY_DEVICE;
-
-// The display the picture functions draw with (set by start-up).
-extern DISPLAY_DEVICE* g_display;
-
 // Error codes of the loaders, in the order they are checked.
 enum : int32_t {
   PCX_ERR_OPEN = -1,        // the entry cannot be opened
@@ -36,6 +31,8 @@ constexpr int32_t PCX_MODE_MASK = 100;
 constexpr int32_t PCX_MODE_PALETTE = 1;
 // Longest run of one value in a saved file.
 constexpr int32_t PCX_MAX_RUN = 63;
+
+// The functions draw with g_display (platform/display_device.h).
 
 // Loads a picture entry into page `page` at (x, y); lines outside the page are clipped.
 int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t height_limit,

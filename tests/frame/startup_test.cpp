@@ -217,3 +217,30 @@ TEST(StartupTest, MovedRunDirectoryStillStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartupTest, TrophyTableMustLoad) {
+  struct CASE {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+  } cases[] = {
+      {"missing", [](const fs::path& root) { fs::remove(root / "TARNW.TRO"); }},
+      {"short", [](const fs::path& root) { fs::resize_file(root / "TARNW.TRO", 2287); }},
+      {"wrong version",
+       [](const fs::path& root) {
+         std::fstream file(root / "TARNW.TRO", std::ios::binary | std::ios::in | std::ios::out);
+         file.seekp(8);
+         file.put(3);
+       }},
+  };
+  for (const CASE& c : cases) {
+    RUN_DIRECTORY run;
+    c.damage(run.Root());
+    RUN_RESULT r = run.Run();
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.out, "\nError loading trophies file.") << c.name;
+  }
+}
+
+}  // namespace

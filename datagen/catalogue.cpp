@@ -67,10 +67,9 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "A soft hollow tube that spirals as it falls. Smallmouth on rock piles take it readily."},
     {"Willow Spinnerbait", 5,
      "Willow-leaf blades give flash with little thump. Run it fast along weed lines in clear water."},
-    {"Colorado Spinnerbait", 5,
-     "Round blades thump hard. Roll it slowly in muddy water or on dark days."},
-    {"Inline Spinner", 5,
-     "A small blade spinning on a straight shaft. Perch, bass and walleye all take it."},
+    // Numbers 28 and 29 have no body in the lure model (no mass), so no lure carries them.
+    {nullptr, 0, nullptr},
+    {nullptr, 0, nullptr},
     {"Musky Bucktail", 5,
      "A big double-blade spinner with a long hair tail. Made for muskie; reel fast and figure-eight at "
      "the boat."},
@@ -116,6 +115,7 @@ void AddCatalogueEntries(CONTAINER_WRITER& equipment) {
     char entry[32];
     std::snprintf(entry, sizeof entry, "LURE%03d.LUR", i + 1);
     const CATALOGUE_LURE& lure = g_catalogue_lures[i];
+    if (lure.name == nullptr) continue;
     equipment.Add(entry, MakeRecordHeader(4, 0, static_cast<int16_t>(lure.category), lure.name));
   }
   for (const PLAIN_RECORD& reel : kReels) equipment.Add(reel.entry, MakeRecordHeader(6, 0, 0, reel.name));

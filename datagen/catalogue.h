@@ -6,7 +6,7 @@
 
 class CONTAINER_WRITER;
 
-// Real lures of the catalogue (LURE001 to LURE038).
+// The highest lure number of the catalogue (LURE001 to LURE038; 28 and 29 are unused).
 constexpr int CATALOGUE_LURES = 38;
 
 // One lure of the catalogue.
@@ -16,7 +16,7 @@ struct CATALOGUE_LURE {
   const char* text;  // the bait shop's text about it
 };
 
-// The lures by number - 1.
+// The lures by number - 1; an unused number has a null name.
 extern const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES];
 
 // Adds the lure (.LUR), reel (.REE) and line (.LIN) records to the equipment catalogue.

@@ -104,6 +104,7 @@ void AddTextEntries(CONTAINER_WRITER& texts) {
   for (int i = 0; i < CATALOGUE_LURES; ++i) {
     char name[32];
     std::snprintf(name, sizeof name, "LURE%03d.TWT", i + 1);
+    if (g_catalogue_lures[i].name == nullptr) continue;
     texts.Add(name, TextEntry(std::string(g_catalogue_lures[i].name) + "\n" + g_catalogue_lures[i].text));
   }
   for (int i = 0; i < TEXT_TALES; ++i) {

@@ -107,7 +107,7 @@ TEST_F(GameDataFilesTest, CatalogueAndSiteRecordsList) {
     const char* extension;
     int type;
     int32_t count;
-  } cases[] = {{".LUR", REC_LURE, 38}, {".REE", REC_REEL, 3}, {".LIN", REC_LINE, 3}, {".SIT", REC_SITE, 1}};
+  } cases[] = {{".LUR", REC_LURE, 36}, {".REE", REC_REEL, 3}, {".LIN", REC_LINE, 3}, {".SIT", REC_SITE, 1}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.extension);
     int32_t count = 0;
@@ -135,7 +135,7 @@ TEST_F(GameDataFilesTest, CatalogueAndSiteRecordsList) {
 TEST_F(GameDataFilesTest, EveryTextIsShortCrLfAndNeverEmpty) {
   CONTAINER_WRITER texts;
   AddTextEntries(texts);
-  EXPECT_EQ(texts.Count(), 32u + 38u + 22u + 9u);
+  EXPECT_EQ(texts.Count(), 32u + 36u + 22u + 9u);  // lure numbers 28 and 29 are unused
   ASSERT_TRUE(texts.Write((drive_.Root() / "TEXTS.TCT").string()));
   DATA_CONTAINER container("D:\\TEXTS.TCT");
   ASSERT_EQ(container.Status(), CONTAINER_READY);

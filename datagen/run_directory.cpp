@@ -9,6 +9,7 @@
 #include "datagen/byte_writer.h"
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
+#include "datagen/fonts.h"
 #include "datagen/texts.h"
 #include "datagen/trophies.h"
 
@@ -93,6 +94,7 @@ int WriteRunDirectory(const std::string& dir) {
       {"SITES/BO_OSTRL.TCI", {}}, {"SITES/BO_OSTRL.TCT", {}}, {"EQUIPMT/TARNW.TCE", {}},
       {"SITES/BO_OSTRL.TCR", {}},
   };
+  AddFontEntries(containers[0].contents);
   AddSiteEntries(containers[1].contents);
   AddTextEntries(containers[4].contents);
   AddCatalogueEntries(containers[5].contents);

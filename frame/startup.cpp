@@ -17,6 +17,8 @@
 #include "kits/dos/dos_path.h"
 #include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_path.h"
+#include "platform/display_device.h"
+#include "platform/display_start.h"
 #include "platform/dos_services.h"
 #include "platform/failure_log.h"
 
@@ -152,19 +154,32 @@ int DosProgramMain(int argc, char* argv[]) {
     return 1;
   }
 
+  // 13 to 16. The palette buffers, the display, the lock-cast switch, the work bitmap and
+  // the picture pages.
+  if (StartDisplaySteps(g_display_device, switches.lock_cast != 0, &g_display, g_message, sizeof g_message) != -1) {
+    std::printf("%s", g_message);
+    return 1;
+  }
+
   // 17. The random generator.
   SeedRandom();
 
   // 18. The trophy table, kept for the whole run.
   g_trophy_table = new TROPHY_TABLE();
   if (g_trophy_table->IsLoaded() == 0) {
+    delete g_display;
+    g_display = nullptr;
     std::printf("\nError loading trophies file.");
     return 1;
   }
 
-  // The later start-up steps and the main loop come with the parts that provide them; the
-  // search path is destroyed on the way out, the containers and the trophy table stay until
-  // the program ends.
-  (void)switches.lock_cast;
+  // 20 and 21. A screen smaller than 640 x 480 ends the program quietly; the mini cells.
+  if (FinishDisplaySteps(&g_display) == 0) return 0;
+
+  // The later start-up steps and the main loop come with the parts that provide them. The
+  // display goes as the shutdown order says; the search path is destroyed on the way out;
+  // the containers and the trophy table stay until the program ends.
+  delete g_display;
+  g_display = nullptr;
   return 0;
 }

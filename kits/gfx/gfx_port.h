@@ -65,15 +65,23 @@ GFX_PORT* GfxDefaultPort();
 // Rebuilds the default port on the screen bitmap (GfxStart calls this).
 void GfxResetDefaultPort();
 
-// Port state of the current port.
+// Size of the current port's rectangle (from its top-left corner).
 void GfxPortSize(int32_t width, int32_t height);
+// Clip rectangle of the current port.
 void GfxClipRect(const GFX_RECT& clip);
+// Pen colour of the current port.
 void GfxPenColour(int32_t colour);
+// Back colour of the current port.
 void GfxBackColour(int32_t colour);
+// Pen of width x height pixels (at least 1 x 1).
 void GfxPenSize(int32_t width, int32_t height);
+// Pattern slot of lines and frames.
 void GfxPenPattern(int32_t slot);
+// Pattern slot of fills.
 void GfxFillPattern(int32_t slot);
+// Pixel that the patterns' top-left corner is aligned to.
 void GfxPatternOrigin(int32_t x, int32_t y);
+// Raster mode (GFX_RASTER_) of the current port.
 void GfxRasterMode(int32_t mode);
 // Pen back to 1 x 1, solid, mode 0.
 void GfxPenNormal();

@@ -12,8 +12,8 @@
 
 // Polygon shapes: 0 convex, 1 and 2 general (both by the even-odd rule).
 constexpr int32_t GFX_SHAPE_CONVEX = 0;
-constexpr int32_t GFX_SHAPE_COMPLEX = 1;
-constexpr int32_t GFX_SHAPE_NONCONVEX = 2;
+constexpr int32_t GFX_SHAPE_COMPLEX = 1;     // may cross itself
+constexpr int32_t GFX_SHAPE_NONCONVEX = 2;   // does not cross itself
 // Most points a polygon may have.
 constexpr int32_t GFX_MAX_POLYGON_POINTS = 4096;
 

@@ -50,10 +50,13 @@ int GfxInstallFont(const uint8_t* image, int32_t size, GFX_FONT* font);
 // The kit's own font (8 rows, Latin-1 with a degree sign at 0xAE).
 const GFX_FONT* GfxBuiltinFont();
 
-// Font and text settings of the current port.
+// Font of the current port (null: the built-in font); the font must outlive its use.
 void GfxSetFont(const GFX_FONT* font);
+// Text size of the current port (strike fonts draw at their own size).
 void GfxTextSize(int32_t width, int32_t height);
+// Proportional or fixed advances (GFX_TEXT_).
 void GfxTextStyle(int32_t style);
+// Text alignment (GFX_ALIGN_); vertical top or baseline.
 void GfxTextAlign(int32_t horizontal, int32_t vertical);
 
 // Draws up to 127 characters (count -1: up to the terminating zero) with the cell top at

@@ -244,3 +244,22 @@ TEST(StartupTest, TrophyTableMustLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StartupTest, SmallScreenEndsQuietlyWithCodeZero) {
+  RUN_DIRECTORY run;
+  RUN_RESULT r = run.Run("", "TARNW_SCREEN=640x400");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "");
+}
+
+TEST(StartupTest, UnknownDisplayModeIsAGraphicDriverError) {
+  RUN_DIRECTORY run;
+  run.SetConfigLine("DISPLAYMODE=", "DISPLAYMODE=12345");
+  RUN_RESULT r = run.Run();
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.out.rfind("\nError initializing graphic driver:  # ", 0), 0u) << r.out;
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
+#include "datagen/sounds.h"
 #include "datagen/texts.h"
 #include "datagen/trophies.h"
 
@@ -98,6 +99,7 @@ int WriteRunDirectory(const std::string& dir) {
   AddSiteEntries(containers[1].contents);
   AddTextEntries(containers[4].contents);
   AddCatalogueEntries(containers[5].contents);
+  AddSoundEntries(containers[6].contents);
   for (const CONTAINER_FILE& file : containers) {
     const fs::path path = root / file.path;
     if (!file.contents.Write(path.string())) {

@@ -20,6 +20,7 @@
 #include "platform/display_device.h"
 #include "platform/display_start.h"
 #include "platform/dos_services.h"
+#include "platform/sound_effects.h"
 #include "platform/failure_log.h"
 
 int32_t g_display_device = 0;
@@ -152,6 +153,17 @@ int DosProgramMain(int argc, char* argv[]) {
     std::snprintf(g_message, sizeof g_message, "\nError reading data file #%d", failed);
     std::printf("%s", g_message);
     return 1;
+  }
+
+  // 12. The sound driver, when sound is on (it shuts itself down at exit).
+  if (g_sound_on) {
+    result = SoundInit(g_sound_device, g_sound_port, g_sound_irq, g_sound_dma);
+    if (result < 0) {
+      std::snprintf(g_message, sizeof g_message, "\nError initializing audio driver:  # %i", -result);
+      std::printf("%s", g_message);
+      DosFlushAllStreams();
+      return 1;
+    }
   }
 
   // 13 to 16. The palette buffers, the display, the lock-cast switch, the work bitmap and

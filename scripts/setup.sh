@@ -2,7 +2,7 @@
 # Installs what building and testing need on Debian 12 (apt-get; sudo when not root).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-dev
-          libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev)
+          libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev espeak-ng)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -27,9 +27,55 @@ std::string ReadFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Replaces a file (removing it first, so a file linked from the shared copy stays intact).
 void WriteFile(const fs::path& path, const std::string& text) {
+  std::error_code ec;
+  fs::remove(path, ec);
   std::ofstream out(path, std::ios::binary);
   out << text;
+}
+
+// One generated run directory per test process; each test works on a copy of it, in which
+// the large sound container is a hard link (no test writes into it in place).
+class GENERATED_RUN_DIRECTORY {
+ public:
+  GENERATED_RUN_DIRECTORY() {
+    std::random_device random;
+    root_ = fs::temp_directory_path() / ("tarnw-generated-" + std::to_string(random()) + std::to_string(random()));
+    fs::create_directories(root_);
+    ok_ = WriteRunDirectory(root_.string()) == 0;
+    fs::copy_file(fs::path(TARNW_GAME_DIR) / "TARNW", root_ / "TARNW");
+  }
+  ~GENERATED_RUN_DIRECTORY() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  bool CopyTo(const fs::path& target) const {
+    if (!ok_) return false;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      const fs::path to = target / fs::relative(entry.path(), root_);
+      if (entry.is_directory()) {
+        fs::create_directories(to, ec);
+      } else if (entry.file_size() > (1u << 20)) {
+        fs::create_hard_link(entry.path(), to, ec);
+      } else {
+        fs::copy_file(entry.path(), to, ec);
+      }
+      if (ec) return false;
+    }
+    fs::permissions(target / "TARNW", fs::perms::owner_all, fs::perm_options::add, ec);
+    return true;
+  }
+
+ private:
+  fs::path root_;
+  bool ok_ = false;
+};
+
+const GENERATED_RUN_DIRECTORY& Generated() {
+  static GENERATED_RUN_DIRECTORY generated;
+  return generated;
 }
 
 // A generated run directory with the program in it, in a temporary place.
@@ -40,8 +86,7 @@ class RUN_DIRECTORY {
     base_ = fs::temp_directory_path() / ("tarnw-start-" + std::to_string(random()) + std::to_string(random()));
     root_ = base_ / "game";
     fs::create_directories(root_);
-    EXPECT_EQ(WriteRunDirectory(root_.string()), 0);
-    fs::copy_file(fs::path(TARNW_GAME_DIR) / "TARNW", root_ / "TARNW");
+    EXPECT_TRUE(Generated().CopyTo(root_));
   }
   ~RUN_DIRECTORY() {
     std::error_code ec;
@@ -260,6 +305,33 @@ TEST(StartupTest, UnknownDisplayModeIsAGraphicDriverError) {
   RUN_RESULT r = run.Run();
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out.rfind("\nError initializing graphic driver:  # ", 0), 0u) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StartupTest, SoundDriverFailuresReportTheirCode) {
+  const std::string empty_container("ZOZUV\0\1\0\0\0\0\0\0\0\0\0", 16);
+  struct CASE {
+    const char* name;
+    bool empty_sounds;
+    const char* env;
+    const char* out;
+  } cases[] = {
+      {"a preload is missing", true, "", "\nError initializing audio driver:  # 5"},
+      {"no audio device", false, "TARNW_HOST=sdl SDL_AUDIODRIVER=no-such-driver SDL_VIDEODRIVER=offscreen",
+       "\nError initializing audio driver:  # 1"},
+  };
+  for (const CASE& c : cases) {
+    RUN_DIRECTORY run;
+    if (c.empty_sounds) WriteFile(run.Root() / "SITES" / "BO_OSTRL.TCR", empty_container);
+    RUN_RESULT r = run.Run("", c.env);
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.out, c.out) << c.name;
+    // "/NOAUDIO" starts all the same.
+    EXPECT_EQ(run.Run("/NOAUDIO", c.env).code, 0) << c.name;
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and the LED digits of the readouts drawn segment by segment.
 #include "datagen/fonts.h"
 
+#include "kits/gfx/gfx_builtin_font.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -17,15 +19,6 @@ constexpr int kCells[4][2] = {{8, 8}, {7, 15}, {8, 16}, {14, 21}};
 constexpr const char* kNames[4] = {"FONT8.TWF", "FONT11.TWF", "FONT13.TWF", "LED19.TWF"};
 
 int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
-void Put16(std::vector<uint8_t>& v, size_t at, int32_t value) {
-  v[at] = static_cast<uint8_t>(value & 0xFF);
-  v[at + 1] = static_cast<uint8_t>((value >> 8) & 0xFF);
-}
-
-void Put32(std::vector<uint8_t>& v, size_t at, int32_t value) {
-  for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF);
-}
 
 TWF_FONT FromTables(const STRIKE_TABLES& t, int n) {
   TWF_FONT f;
@@ -115,40 +108,13 @@ TWF_FONT LedFont() {
 
 }  // namespace
 
-std::vector<uint8_t> BuildTwfFile(const TWF_FONT& s) {
-  const int32_t n = s.last - s.first + 1;
-  const int32_t loc = 256, info = loc + 2 * (n + 1), strip = info + 2 * n;
-  const int32_t rows = strip + 256, bits = rows + 4 * s.height;
-  std::vector<uint8_t> v(static_cast<size_t>(bits + s.height * s.bytes_per_row), 0);
-  v[0] = 0x52;
-  std::memcpy(v.data() + 50, "METAFONT", 8);
-  Put16(v, 64, s.last);
-  Put16(v, 66, s.first);
-  Put16(v, 86, s.fixed_advance);
-  Put16(v, 88, s.height);
-  Put16(v, 92, s.baseline);
-  Put16(v, 98, s.default_char);
-  Put32(v, 110, loc);
-  Put32(v, 114, info);
-  Put32(v, 126, strip);
-  Put32(v, 130, rows);
-  Put32(v, 134, bits);
-  for (int32_t i = 0; i <= n; ++i) Put16(v, static_cast<size_t>(loc + 2 * i), s.locations[static_cast<size_t>(i)]);
-  for (int32_t i = 0; i < n; ++i) {
-    v[static_cast<size_t>(info + 2 * i)] = s.advances[static_cast<size_t>(i)];
-    v[static_cast<size_t>(info + 2 * i + 1)] = s.lefts[static_cast<size_t>(i)];
-  }
-  Put16(v, static_cast<size_t>(strip + 8), s.bytes_per_row);
-  Put16(v, static_cast<size_t>(strip + 10), s.strip_width);
-  Put16(v, static_cast<size_t>(strip + 12), s.height);
-  Put16(v, static_cast<size_t>(strip + 18), 1);
-  Put16(v, static_cast<size_t>(strip + 20), 1);
-  std::memcpy(v.data() + bits, s.bits.data(), std::min(s.bits.size(), static_cast<size_t>(s.height * s.bytes_per_row)));
-  return v;
-}
-
 TWF_FONT GeneratedFont(int n) {
   if (n == 3) return LedFont();
+  if (n == 0) {
+    TWF_FONT font = GfxBuiltinStrike();  // the kit's own 8-row font
+    font.fixed_advance = kCells[0][0];
+    return font;
+  }
   return FromTables(FontStrikeTables(n), n);
 }
 

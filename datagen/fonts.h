@@ -2,6 +2,8 @@
 // FONT13 and the seven-segment LED19), and seed files for the display's fuzz targets.
 #pragma once
 
+#include "kits/gfx/gfx_text.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,19 +19,14 @@ struct STRIKE_TABLES {
   const char* hex;                // the strip, two hex digits a byte
 };
 
-// The rendered tables of font 0 (8 px), 1 (11 px) or 2 (13 px).
+// The rendered tables of font 1 (11 px) or 2 (13 px).
 const STRIKE_TABLES& FontStrikeTables(int font);
 
-// One font ready to be written in the .TWF layout.
-struct TWF_FONT {
-  int32_t first, last, default_char, fixed_advance, height, baseline, strip_width, bytes_per_row;
-  std::vector<uint8_t> advances, lefts;  // per code first..last (0xFF, 0xFF: no glyph)
-  std::vector<uint16_t> locations;       // last - first + 2 entries
-  std::vector<uint8_t> bits;             // height rows of bytes_per_row
-};
+// One font ready to be written in the .TWF layout: the kit's strike record.
+using TWF_FONT = GFX_STRIKE;
 
 // The .TWF file image of a font.
-std::vector<uint8_t> BuildTwfFile(const TWF_FONT& font);
+inline std::vector<uint8_t> BuildTwfFile(const TWF_FONT& font) { return GfxBuildFontImage(font); }
 
 // Font `n` of the table (0 FONT8, 1 FONT11, 2 FONT13, 3 LED19).
 TWF_FONT GeneratedFont(int n);

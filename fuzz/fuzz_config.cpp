@@ -10,38 +10,22 @@
 
 #include "data/config_file.h"
 #include "data/program_paths.h"
+#include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Drive C: on a fresh host directory with one subdirectory, so directory keys can pass; the
-// directory goes again when the fuzzer exits.
-class FUZZ_DRIVE {
- public:
-  FUZZ_DRIVE() {
-    std::random_device random;
-    root_ = fs::temp_directory_path() / ("tarnw-fuzz-config-" + std::to_string(random()));
-    fs::create_directories(root_ / "GAMES");
-    DosMapDrive(3, root_.string());
-    DosSetDrive(3);
-    DosChdir("C:\\");
-    g_run_path = "C:\\";
-  }
-  ~FUZZ_DRIVE() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  const fs::path& Root() const { return root_; }
-
- private:
-  fs::path root_;
-};
-
+// Drive C: on a scratch directory with one subdirectory, so directory keys can pass.
 const fs::path& FuzzRoot() {
-  static const FUZZ_DRIVE drive;
-  return drive.Root();
+  static const fs::path& root = []() -> const fs::path& {
+    const fs::path& dir = FuzzDrive("config", 3);
+    fs::create_directories(dir / "GAMES");
+    g_run_path = "C:\\";
+    return dir;
+  }();
+  return root;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "data/data_container.h"
 #include "datagen/byte_writer.h"
+#include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
 
 namespace fs = std::filesystem;
@@ -17,17 +18,7 @@ namespace {
 
 constexpr int kFuzzDrive = 25;  // Y:, out of the way of the program's own drives
 
-// A fresh host directory mapped as Y:.
-const fs::path& FuzzRoot() {
-  static const fs::path root = [] {
-    std::random_device random;
-    fs::path dir = fs::temp_directory_path() / ("tarnw-fuzz-container-" + std::to_string(random()));
-    fs::create_directories(dir);
-    DosMapDrive(kFuzzDrive, dir.string());
-    return dir;
-  }();
-  return root;
-}
+const fs::path& FuzzRoot() { return FuzzDrive("container", kFuzzDrive); }
 
 void ExerciseEntry(DATA_CONTAINER* container, const char* name, int32_t index) {
   if (container->OpenEntry(name, "rb") == nullptr) return;

@@ -14,6 +14,7 @@
 #include "data/trophy_table.h"
 #include "datagen/byte_writer.h"
 #include "datagen/game_data_seeds.h"
+#include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
 
 namespace fs = std::filesystem;
@@ -23,11 +24,9 @@ namespace {
 constexpr int kFuzzDrive = 25;  // Y:, out of the way of the program's own drives
 
 const fs::path& FuzzRoot() {
-  static const fs::path root = [] {
-    std::random_device random;
-    fs::path dir = fs::temp_directory_path() / ("tarnw-fuzz-game-" + std::to_string(random()));
+  static const fs::path& root = [] () -> const fs::path& {
+    const fs::path& dir = FuzzDrive("game", kFuzzDrive);
     for (const char* sub : {"ANGLERS", "EQUIPMT", "NOTEBOOK", "TRIPS", "TEXTFILE"}) fs::create_directories(dir / sub);
-    DosMapDrive(kFuzzDrive, dir.string());
     g_run_path = "Y:\\";
     return dir;
   }();

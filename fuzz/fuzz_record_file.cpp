@@ -11,6 +11,7 @@
 #include "data/record_file.h"
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
+#include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
 
 namespace fs = std::filesystem;
@@ -19,16 +20,7 @@ namespace {
 
 constexpr int kFuzzDrive = 25;  // Y:, out of the way of the program's own drives
 
-const fs::path& FuzzRoot() {
-  static const fs::path root = [] {
-    std::random_device random;
-    fs::path dir = fs::temp_directory_path() / ("tarnw-fuzz-record-" + std::to_string(random()));
-    fs::create_directories(dir);
-    DosMapDrive(kFuzzDrive, dir.string());
-    return dir;
-  }();
-  return root;
-}
+const fs::path& FuzzRoot() { return FuzzDrive("record", kFuzzDrive); }
 
 void ListAndRelease(const char* directory, const char* extension, int type) {
   int32_t count = 0;

@@ -14,10 +14,11 @@ struct TOOLKIT_EVENT {
   union {
     struct {
       int32_t x, y;          // a point (mouse position, click)
-      int32_t shift;         // key events: the shift state
-      int32_t character;     // key events: the Latin-1 character
-      int32_t spare;
     } point;
+    struct {
+      int32_t shift;         // the shift state at the stroke
+      int32_t character;     // the Latin-1 character
+    } key;
     TOOLKIT_RECT region;     // a redisplay region (inclusive)
     void* data;              // a pointer handed along with the event
     int32_t words[5];

@@ -11,29 +11,14 @@
 #include "data/config_file.h"
 #include "data/data_container.h"
 #include "datagen/container_writer.h"
-#include "kits/host/headless/headless_backend.h"
+#include "support/test_hosts.h"
 #include "support/temp_drive.h"
 
 namespace {
 
-// A host with no audio output.
-class SILENT_HOST : public HOST_BACKEND {
- public:
-  const char* Name() const override { return "silent"; }
-  uint32_t Milliseconds() override { return 0; }
-  int64_t UnixSeconds() override { return 0; }
-  void WaitForInput(uint32_t) override {}
-  void Delay(uint32_t) override {}
-};
-
 class SoundHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    HOST_SETTINGS settings;
-    settings.backend = "headless";
-    auto backend = std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{});
-    host_ = backend.get();
-    previous_ = HostReplace(std::move(backend));
     CONTAINER_WRITER writer;
     char name[16];
     for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
@@ -50,12 +35,10 @@ class SoundHostTest : public ::testing::Test {
   void TearDown() override {
     SoundShutdown();
     g_containers[7] = saved_;
-    HostReplace(std::move(previous_));
   }
 
   TEMP_DRIVE drive_;
-  HEADLESS_BACKEND* host_ = nullptr;
-  std::unique_ptr<HOST_BACKEND> previous_;
+  SCOPED_HEADLESS_HOST host_;  // in place from construction to destruction
   std::unique_ptr<DATA_CONTAINER> container_;
   DATA_CONTAINER* saved_ = nullptr;
 };

@@ -7,33 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "kits/host/headless/headless_backend.h"
+#include "support/test_hosts.h"
 
 namespace {
 
-// A host with no audio output at all.
-class SILENT_HOST : public HOST_BACKEND {
- public:
-  const char* Name() const override { return "silent"; }
-  uint32_t Milliseconds() override { return 0; }
-  int64_t UnixSeconds() override { return 0; }
-  void WaitForInput(uint32_t) override {}
-  void Delay(uint32_t) override {}
-};
-
 class SndKitTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    HOST_SETTINGS settings;
-    settings.backend = "headless";
-    auto backend = std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{});
-    host_ = backend.get();
-    previous_ = HostReplace(std::move(backend));
-  }
-  void TearDown() override {
-    SndDigitalUninit();
-    HostReplace(std::move(previous_));
-  }
+  void TearDown() override { SndDigitalUninit(); }
   // Starts the kit and driver for the Sound Blaster 16 code.
   void StartDriver() {
     ASSERT_EQ(SndDigitalInit("C:\\DRIVERS\\"), SND_OK);
@@ -46,8 +26,7 @@ class SndKitTest : public ::testing::Test {
     ASSERT_EQ(SndTimerRegisterEvent(30, setup.timer_service, &event), SND_OK);
   }
 
-  HEADLESS_BACKEND* host_ = nullptr;
-  std::unique_ptr<HOST_BACKEND> previous_;
+  SCOPED_HEADLESS_HOST host_;  // in place from construction to destruction
   int32_t driver_ = -1;
 };
 

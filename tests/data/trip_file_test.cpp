@@ -257,13 +257,16 @@ TEST_F(TripFileTest, SaveIntoAReadOnlyDirectoryKeepsTheOldFile) {
   trip_.day = 15;
   const std::filesystem::path trips = drive_.Root() / "TRIPS";
   ::chmod(trips.c_str(), 0555);
-  bool enforced = ::access(trips.c_str(), W_OK) != 0;
-  if (enforced) {
-    EXPECT_EQ(trip_.SaveTrip(), 0);
-    EXPECT_EQ(ReadFile("TRIPS/SUNDAY.TRI"), before);
-  }
+  // Root writes into read-only directories, so the save runs as an unprivileged user there.
+  EXPECT_EXIT(
+      {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::exit(3);
+        bool kept = trip_.SaveTrip() == 0 && ReadFile("TRIPS/SUNDAY.TRI") == before;
+        std::exit(kept ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
   ::chmod(trips.c_str(), 0755);
-  if (!enforced) GTEST_SKIP() << "read-only directories do not stop this user (root)";
+  EXPECT_EQ(ReadFile("TRIPS/SUNDAY.TRI"), before);
 }
 
 TEST_F(TripFileTest, DeleteReportsWhetherTheFileWent) {

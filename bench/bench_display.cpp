@@ -13,6 +13,7 @@
 #include "kits/gfx/gfx_draw.h"
 #include "kits/gfx/gfx_shape.h"
 #include "kits/host/headless/headless_backend.h"
+#include "kits/host/screen_convert.h"
 #include "platform/display_device.h"
 
 namespace {
@@ -109,19 +110,17 @@ void BM_Text80(benchmark::State& state) {
 }
 BENCHMARK(BM_Text80);
 
-// The host's present path: each 8-bit pixel through a 256-entry table to a 32-bit pixel.
+// The host's present path: the SDL backend's own conversion of the 8-bit screen.
 void BM_ScreenToTexture(benchmark::State& state) {
   std::vector<uint8_t> screen(640 * 480);
   for (size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<uint8_t>(i * 31);
   std::vector<uint32_t> texture(640 * 480);
+  uint8_t palette[256 * 3];
+  for (int i = 0; i < 256 * 3; ++i) palette[i] = static_cast<uint8_t>(i / 3);
   uint32_t lookup[256];
-  for (uint32_t i = 0; i < 256; ++i) lookup[i] = 0xFF000000u | i * 0x010101u;
+  HostBuildPaletteLookup(palette, lookup);
   Measure(state, 640 * 480, 640, [&] {
-    for (int y = 0; y < 480; ++y) {
-      const uint8_t* in = screen.data() + y * 640;
-      uint32_t* out = texture.data() + y * 640;
-      for (int x = 0; x < 640; ++x) out[x] = lookup[in[x]];
-    }
+    HostConvertScreen(screen.data(), 640, 480, 640, lookup, texture.data(), 640 * 4);
     benchmark::DoNotOptimize(texture.data());
   });
 }

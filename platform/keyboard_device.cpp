@@ -64,11 +64,11 @@ void KEYBOARD_DEVICE::Poll() {
   TakeStroke(&raw, &shift, &character);
   if (state == DEV_STATE_OFF || event_manager == nullptr) return;
   const bool stop = raw == KEY_CTRL_C || raw == KEY_CTRL_BREAK;
-  TOOLKIT_EVENT event(stop ? EVT_EXIT : DEV_KEYBOARD);
+  TOOLKIT_EVENT event(stop ? int32_t{EVT_EXIT} : int32_t{DEV_KEYBOARD});
   event.raw_code = raw;
   event.key.shift = shift;
   event.key.character = character;
-  event_manager->Put(event, stop ? QUEUE_PUT_FRONT : QUEUE_PUT_BACK);
+  event_manager->Put(event, stop ? int32_t{QUEUE_PUT_FRONT} : int32_t{QUEUE_PUT_BACK});
 }
 
 int32_t ReadKeyEvent(TOOLKIT_EVENT* event) {

@@ -12,6 +12,7 @@
 
 #include "kits/host/headless/png_writer.h"
 #include "kits/host/host_backends.h"
+#include "kits/host/screen_convert.h"
 #include "kits/host/host_log.h"
 #include "kits/host/sdl/sdl_keys.h"
 
@@ -321,21 +322,11 @@ void SDL_BACKEND::PresentIfDue() {
   if (texture_ == nullptr || !(screen_dirty_ || palette_dirty_)) return;
   const uint32_t now = SDL_GetTicks();
   if (now - last_present_ms_ < SDL_PRESENT_INTERVAL_MS) return;
-  if (palette_dirty_) {
-    for (int i = 0; i < 256; ++i) {
-      lookup_[i] = 0xFF000000u | static_cast<uint32_t>(palette_[i * 3]) << 16 |
-                   static_cast<uint32_t>(palette_[i * 3 + 1]) << 8 | palette_[i * 3 + 2];
-    }
-  }
+  if (palette_dirty_) HostBuildPaletteLookup(palette_, lookup_);
   void* target = nullptr;
   int target_pitch = 0;
   if (SDL_LockTexture(texture_, nullptr, &target, &target_pitch) == 0) {
-    for (int y = 0; y < height_; ++y) {
-      const uint8_t* source = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-      uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<size_t>(y) *
-                                                                                 static_cast<size_t>(target_pitch));
-      for (int x = 0; x < width_; ++x) row[x] = lookup_[source[x]];
-    }
+    HostConvertScreen(pixels_.data(), width_, height_, width_, lookup_, target, target_pitch);
     SDL_UnlockTexture(texture_);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -1,0 +1,76 @@
+// The end of start-up, the main loop and the shutdown.
+#include "frame/main_loop.h"
+
+#include <cstdio>
+
+#include "frame/app_window_manager.h"
+#include "frame/command_dispatch.h"
+#include "frame/main_window.h"
+#include "kits/toolkit/toolkit_device.h"
+#include "platform/ambient_device.h"
+#include "platform/display_device.h"
+#include "platform/keyboard_device.h"
+#include "platform/mouse_device.h"
+
+namespace {
+
+// The text caret: created off with the arrow image; the fields that draw it come with them.
+class CURSOR_DEVICE : public TOOLKIT_DEVICE {
+ public:
+  CURSOR_DEVICE(int32_t state, int32_t image) : TOOLKIT_DEVICE(DEV_CURSOR, state), image_(image) { installed = 1; }
+  int32_t HandleEvent(const TOOLKIT_EVENT& event) override {
+    if (event.type == DEV_STATE_OFF || event.type == DEV_STATE_ON || event.type == DEV_STATE_HIDE) state = event.type;
+    if (event.type >= DEV_POINTER_FIRST && event.type <= DEV_POINTER_LAST) image_ = event.type;
+    return state;
+  }
+  void Poll() override {}
+
+ private:
+  int32_t image_;
+};
+
+}  // namespace
+
+int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table) {
+  // 22. The mouse.
+  auto* mouse = new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_WAIT);
+  if (mouse->installed == 0) {
+    delete mouse;
+    delete display;
+    if (g_display == display) g_display = nullptr;
+    std::printf("\nMouse driver not found.");
+    return 1;
+  }
+  // 23. The event manager and its devices, in their polling order.
+  auto* events = new TOOLKIT_EVENT_MANAGER(display, 100);
+  auto* keyboard = new KEYBOARD_DEVICE(DEV_STATE_ON);
+  auto* clock = new AMBIENT_DEVICE(DEV_STATE_ON);
+  auto* cursor = new CURSOR_DEVICE(DEV_STATE_OFF, DEV_POINTER_ARROW);
+  events->Add(keyboard);
+  events->Add(mouse);
+  events->Add(cursor);
+  events->Add(clock);
+  // 24. The window-resource storage comes with its reader; a missing one never stops the run.
+  // 25. The window manager and the main window.
+  auto* windows = new APP_WINDOW_MANAGER(display, events);
+  auto* main_window = new MAIN_WINDOW(nullptr, scene, trophy_table);
+  windows->Add(main_window);
+  windows->main_screen_id = main_window->screen_id;
+  // 27 and 28. The pointer hidden until the first screen, which the logo command opens.
+  events->DeviceState(DEV_MOUSE, DEV_STATE_HIDE);
+  events->Put(TOOLKIT_EVENT(CMD_SHOW_LOGO), QUEUE_PUT_BACK);
+
+  TOOLKIT_EVENT event;
+  int32_t answer = 0;
+  do {
+    events->Get(&event, QUEUE_GET_WAIT);
+    answer = windows->HandleEvent(event);
+  } while (answer != EVT_EXIT && answer != EVT_NO_WINDOW);
+
+  // Shutdown: window manager (with every window), event manager (with its devices), display.
+  delete windows;
+  delete events;
+  delete display;
+  if (g_display == display) g_display = nullptr;
+  return 0;
+}

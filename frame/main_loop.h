@@ -1,0 +1,13 @@
+// The end of start-up, the main loop and the shutdown of TARNW: devices, event manager,
+// storage, window manager and main window, the loop until the exit, and their removal.
+#pragma once
+
+#include <cstdint>
+
+class DISPLAY_DEVICE;
+class SCENE;
+class TROPHY_TABLE;
+
+// Runs start-up steps 22 to 25, 27 and 28, the main loop and the shutdown order; the
+// display is deleted on the way out (also when the mouse is missing). Returns the exit code.
+int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table);

@@ -1,0 +1,331 @@
+// The main window: construction, the exit, the routing of command values and the internal
+// commands with the trip start, new-trip, resume and intro-removal sequences.
+#include "frame/main_window.h"
+
+#include "data/program_paths.h"
+#include "data/trip_state.h"
+#include "frame/command_dispatch.h"
+#include "frame/menu_tables.h"
+#include "kits/host/host.h"
+#include "kits/toolkit/toolkit_device.h"
+#include "kits/toolkit/toolkit_window_manager.h"
+#include "platform/ambient_device.h"
+#include "platform/display_device.h"
+#include "platform/mouse_device.h"
+
+MAIN_WINDOW_HOOKS g_main_window_hooks;
+
+namespace {
+
+// Hot keys of the main window: raw key code -> command; a key of 0 ends the table.
+constexpr struct {
+  int32_t key, command;
+} kHotKeys[] = {{KEY_ALT_F4, CMD_EXIT}, {0, 0}};
+
+constexpr int32_t CMD_LODGE_ANIMATE = 12113;
+
+void SendMouse(int32_t state) {
+  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DeviceState(DEV_MOUSE, state);
+}
+
+void MakeList(const char* directory, const char* subdirectory, const char* extension, int type, int32_t capacity,
+              RECORD_LIST* list) {
+  ListRecordFiles(directory, subdirectory, extension, type, capacity, &list->count, &list->entries);
+}
+
+void FreeList(RECORD_LIST* list) {
+  delete[] list->entries;
+  list->entries = nullptr;
+  list->count = 0;
+}
+
+// The place colours after the palette was held: fixed colours, then the buffers' ranges.
+void ShowPlaceColours(bool with_place_buffer) {
+  DISPLAY_DEVICE* d = g_toolkit_display;
+  if (d == nullptr) return;
+  d->HoldPalette();
+  d->SetFixedColours();
+  if (g_palette_buffers[1] != nullptr) d->SetPalette(10, 236, g_palette_buffers[1] + 10);
+  if (with_place_buffer && g_palette_buffers[3] != nullptr) d->SetPalette(10, 192, g_palette_buffers[3] + 10);
+}
+
+void FadeOut() {
+  if (g_toolkit_display == nullptr) return;
+  g_toolkit_display->HoldPalette();
+  g_toolkit_display->FadePalette(-1, 10, 0, 256, nullptr);
+}
+
+}  // namespace
+
+MOUSE_DEVICE* MainMouse() {
+  if (g_toolkit_event_manager == nullptr) return nullptr;
+  return dynamic_cast<MOUSE_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_MOUSE));
+}
+
+AMBIENT_DEVICE* MainClockDevice() {
+  if (g_toolkit_event_manager == nullptr) return nullptr;
+  return dynamic_cast<AMBIENT_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_CLOCK));
+}
+
+MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_table)
+    : UIW_WINDOW(0, 0, 640, 480, 0x44, 0x42C0, 0), scene(scene), trophy_table(trophy_table) {
+  (void)window;
+  auto* title = new TOOLKIT_TITLE("Zelko Tarnwick - [Bay of Ostrel Site]", 5);
+  auto* system_button = new TOOLKIT_SYSTEM_BUTTON(0x40, 0);
+  system_button->AddItem(new TOOLKIT_POPUP_ITEM("&Close", MNIF_SEND_VALUE, 0x40, 0, nullptr, CMD_EXIT));
+  Add(system_button);
+  Add(title);
+  menu_bar = new TOOLKIT_PULL_DOWN_MENU(0, 0x224, 0);
+  const char* texts[5] = {"&Trip", "&Action", "&Windows", "&Options", "&Help"};
+  const TOOLKIT_MENU_ITEM_ENTRY* tables[5] = {g_trip_menu_with_save, g_action_menu_dock, g_windows_menu,
+                                              g_options_menu, g_help_menu};
+  for (int i = 0; i < 5; ++i) {
+    menu_items[i] = new TOOLKIT_PULL_DOWN_ITEM(texts[i], 0, tables[i]);
+    menu_bar->Add(menu_items[i]);
+  }
+  Add(menu_bar);
+
+  const char* run = g_run_path.c_str();
+  const char* install = g_install_path.c_str();
+  MakeList(run, "ANGLERS\\", ".ANG", 2, 40, &anglers);
+  MakeList(install, "SITES\\", ".SIT", 0, 10, &sites);
+  MakeList(install, "EQUIPMT\\", ".LUR", 4, 40, &lures);
+  MakeList(install, "EQUIPMT\\", ".ROD", 5, 3, &rods);
+  MakeList(install, "EQUIPMT\\", ".REE", 6, 3, &reels);
+  MakeList(install, "EQUIPMT\\", ".LIN", 7, 3, &lines);
+  MakeList(run, "EQUIPMT\\", ".TAC", 3, 40, &tackle_boxes);
+  MakeList(run, "NOTEBOOK\\", ".NOT", 8, 40, &notebooks);
+  trip_state = new TRIP_STATE(anglers.count, anglers.entries, lures.count, lures.entries);
+  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, -1);
+
+  menu_layout_saved = 0;
+  if (AMBIENT_DEVICE* clock = MainClockDevice()) clock->SetEffect(AMBIENT_SLOT_CLOCK, 1, 0, 0, 0);
+}
+
+MAIN_WINDOW::~MAIN_WINDOW() {
+  // The run ends right after the window manager deletes this window: freeing here keeps
+  // leak checks quiet without changing what the program does.
+  delete trip_state;
+  for (RECORD_LIST* list : {&anglers, &sites, &lures, &rods, &reels, &lines, &tackle_boxes, &notebooks}) FreeList(list);
+}
+
+TOOLKIT_WINDOW_OBJECT* MAIN_WINDOW::CreateWindowById(int32_t id) {
+  if (id < WIN_LOGO) return nullptr;
+  WINDOW_BUILDER builder = FindWindowBuilder(id);
+  return builder != nullptr ? builder(this, id) : nullptr;
+}
+
+bool MAIN_WINDOW::OpenWindowDirect(int32_t id) {
+  TOOLKIT_WINDOW_OBJECT* window = CreateWindowById(id);
+  if (window == nullptr) return false;
+  ToolkitWindowManagerAdd(window);
+  return true;
+}
+
+void MAIN_WINDOW::SaveMenuLayout() {
+  for (int i = 0; i < 5; ++i) {
+    if (menu_items[i] == nullptr) continue;
+    menu_layout[i][0] = menu_items[i]->true_region;
+    menu_layout[i][1] = menu_items[i]->relative_region;
+  }
+  menu_layout_saved = 1;
+}
+
+bool MAIN_WINDOW::IsPlaceView(const TOOLKIT_WINDOW_OBJECT* object) const {
+  return object != nullptr && (object == dock_view || object == lodge_view || object == bait_shop_view ||
+                               object == fishing_screen || object == map_screen);
+}
+
+int32_t MAIN_WINDOW::Exit() {
+  if (mode != MODE_NO_TRIP && g_main_window_hooks.confirm_abort_trip != nullptr &&
+      g_main_window_hooks.confirm_abort_trip(this) == 0) {
+    return CMD_EXIT;
+  }
+  SendMouse(DEV_STATE_HIDE);
+  const MAIN_WINDOW_HOOKS& hooks = g_main_window_hooks;
+  const int32_t voice = hooks.play_comment_sound != nullptr ? hooks.play_comment_sound(SOUND_EXIT, 0, -1) : -1;
+  if (voice >= 0 && hooks.get_sound_state != nullptr) {
+    // No events are taken while the sound ends, but the host window stays alive, and a
+    // sound that never reports its end cannot hold the exit for ever.
+    const uint32_t start = Host().Milliseconds();
+    while (hooks.get_sound_state(voice, SOUND_EXIT) != 0 && Host().Milliseconds() - start < MAIN_EXIT_SOUND_LIMIT_MS) {
+      Host().Poll();
+      Host().Delay(10);
+    }
+  }
+  ToolkitPost(EVT_EXIT);
+  return CMD_EXIT;
+}
+
+void MAIN_WINDOW::RemoveIntroScreen() {
+  if (intro_screen == nullptr) return;
+  intro_screen->advanced_flags &= ~WOAF_NO_CLOSE;
+  ToolkitWindowManagerSubtract(intro_screen);
+  delete intro_screen;
+  intro_screen = nullptr;
+}
+
+void MAIN_WINDOW::StartFromIntro() {
+  FadeOut();
+  RemoveIntroScreen();
+  SendMouse(DEV_STATE_HIDE);
+  // The first trip of a run gets the same resets as every later new trip.
+  repellent = 0;
+  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 0);
+  daylight_state = trip_state != nullptr ? trip_state->DaylightState() : 0;
+  daylight_warned = 0;
+  end_of_trip_opened = 0;
+  tool_bar = CreateWindowById(WIN_TOOL_BAR);
+  if (tool_bar != nullptr) Add(tool_bar);
+  mode = MODE_DOCK;
+  dock_view = CreateWindowById(WIN_START_VIEW);
+  if (dock_view != nullptr) Add(dock_view);
+  TOOLKIT_EVENT define(EVT_DEFINE_REGIONS);
+  HandleEvent(define);
+  TOOLKIT_EVENT redisplay(EVT_REDISPLAY_OBJECT);
+  redisplay.region = true_region;
+  HandleEvent(redisplay);
+  SendMouse(DEV_POINTER_WAIT);
+  help_context = 0;
+  ShowPlaceColours(true);
+  if (g_toolkit_display != nullptr) g_toolkit_display->FadePalette(1, 10, 0, 256, nullptr);
+  SendMouse(DEV_STATE_ON);
+  SendMouse(DEV_POINTER_ARROW);
+  ToolkitPost(CMD_DOCK_ENTER);
+  if (trip_state != nullptr) trip_state->StartClock();
+}
+
+void MAIN_WINDOW::StartTrip() {
+  repellent = 0;
+  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 0);
+  daylight_state = trip_state != nullptr ? trip_state->DaylightState() : 0;
+  daylight_warned = 0;
+  end_of_trip_opened = 0;
+  ToolkitPost(WIN_START_VIEW);
+}
+
+void MAIN_WINDOW::ResumeTrip() {
+  repellent = trip_state != nullptr ? trip_state->resume.repellent : 0;
+  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 1);
+  daylight_state = trip_state != nullptr ? trip_state->DaylightState() : 0;
+  daylight_warned = daylight_state >= 2 ? 1 : 0;
+  end_of_trip_opened = 0;
+  const int32_t place = trip_state != nullptr ? trip_state->resume.place_id : -1;
+  const int32_t window = place == MODE_DOCK        ? WIN_START_VIEW
+                         : place == MODE_LODGE     ? WIN_LODGE
+                         : place == MODE_BAIT_SHOP ? WIN_BAIT_SHOP
+                         : place == MODE_MAP       ? WIN_MAP_VIEW
+                         : place == MODE_FISHING   ? WIN_FISHING_VIEW
+                                                   : -1;
+  ToolkitPost(window);
+}
+
+void MAIN_WINDOW::RemoveIntro() {
+  FadeOut();
+  RemoveIntroScreen();
+  ShowPlaceColours(false);
+  if (g_toolkit_display != nullptr) g_toolkit_display->FadePalette(1, 1, 0, 256, nullptr);
+}
+
+int32_t MAIN_WINDOW::ClockTick() {
+  if (tool_bar == nullptr || mode <= 0) return CMD_CLOCK_TICK;
+  const MAIN_WINDOW_HOOKS& hooks = g_main_window_hooks;
+  if (daylight_state == 2 && daylight_warned == 0) {
+    if (hooks.play_comment_sound != nullptr) hooks.play_comment_sound(SOUND_DAYLIGHT, 0, -1);
+    if (hooks.show_game_message != nullptr) hooks.show_game_message(this, MSG_DAYLIGHT_WARNING);
+    daylight_warned = 1;
+  } else if (daylight_state == 3) {
+    // One End Of Trip per sunset, even when ticks queued behind its close reach us.
+    if (end_of_trip_opened == 0) {
+      end_of_trip_opened = 1;
+      OpenWindowDirect(WIN_END_OF_TRIP);
+    }
+  } else if (hooks.update_clock_field != nullptr) {
+    hooks.update_clock_field(this, 1);
+  }
+  return CMD_CLOCK_TICK;
+}
+
+int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
+  const int32_t type = event.type;
+  const bool fishing_panes = fishing_screen != nullptr && view_pane != nullptr;
+  switch (type) {
+    case CMD_REFRESH_VIEW: {
+      TOOLKIT_WINDOW_OBJECT* pane = fishing_panes ? view_pane : map_screen != nullptr ? map_pane : nullptr;
+      if (pane == nullptr) break;
+      if (g_main_window_hooks.scene_command != nullptr) g_main_window_hooks.scene_command(this, type);
+      pane->status |= WOS_REDRAW;
+      pane->Redisplay();
+      break;
+    }
+    case CMD_SHOW_LOGO:
+      SelectArrowImage(0, MainMouse());
+      OpenWindowDirect(WIN_LOGO);
+      ToolkitPost(CMD_LOGO_START);
+      break;
+    case CMD_LOGO_DONE: ToolkitPost(CMD_INTRO_ANIMATED); break;
+    case CMD_LOGO_SKIPPED: ToolkitPost(CMD_INTRO_STILL); break;
+    case CMD_START_TRIP_FROM_INTRO: StartFromIntro(); break;
+    case CMD_FISH_TICK:
+    case CMD_STRIKE_TICK:
+    case CMD_SONAR_TICK:
+      if (fishing_panes && g_main_window_hooks.scene_command != nullptr) g_main_window_hooks.scene_command(this, type);
+      break;
+    case CMD_APPLY_EQUIPMENT:
+      if (g_main_window_hooks.scene_command != nullptr) g_main_window_hooks.scene_command(this, type);
+      break;
+    case CMD_LODGE_TICK:
+      if (lodge_view != nullptr && lodge_picture != nullptr) {
+        TOOLKIT_EVENT animate(CMD_LODGE_ANIMATE);
+        lodge_picture->HandleEvent(animate);
+      }
+      break;
+    case CMD_OPEN_START_MENU: OpenWindowDirect(WIN_START_MENU); break;
+    case CMD_OPEN_NEW_TRIP: OpenWindowDirect(WIN_NEW_TRIP); break;
+    case CMD_OPEN_EDIT_ANGLER:
+    case CMD_OPEN_EDIT_DATE:
+    case CMD_OPEN_EDIT_TIME:
+    case CMD_OPEN_EDIT_WEATHER: OpenWindowDirect(WIN_EDIT_ANGLER + (type - CMD_OPEN_EDIT_ANGLER)); break;
+    case CMD_OPEN_RESUME_TRIP: OpenWindowDirect(WIN_RESUME_TRIP); break;
+    case CMD_OPEN_DERBY: OpenWindowDirect(WIN_ENTER_DERBY); break;
+    case CMD_START_TRIP: StartTrip(); break;
+    case CMD_RESUME_TRIP: ResumeTrip(); break;
+    case CMD_RESUME_TRIP_FROM_INTRO:
+      RemoveIntro();
+      ResumeTrip();
+      break;
+    case CMD_CLOCK_TICK: return ClockTick();
+    default: break;  // the queue marker, the credits tick and the values without a row
+  }
+  return type;
+}
+
+int32_t MAIN_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
+  const int32_t type = event.type;
+  if (type == CMD_EXIT && mode != MODE_NONE) return Exit();
+  if (type == DEV_KEYBOARD) {
+    for (const auto& row : kHotKeys) {
+      if (row.key == 0) break;
+      if (row.key == event.raw_code) {
+        ToolkitPost(row.command);
+        return type;
+      }
+    }
+  }
+  if (type > CMD_EXIT && type < 30000) {
+    const COMMAND_ROUTE* route = FindCommandRoute(type);
+    if (route == nullptr) return EVT_UNHANDLED;
+    if (route->first == CMD_INTERNAL_FIRST) return RouteInternal(event);
+    if (route->handler == nullptr) return EVT_UNHANDLED;
+    int32_t point[2] = {event.point.x, event.point.y};
+    route->handler(this, type, route->takes_point != 0 ? point : nullptr);
+    return type;
+  }
+  if (type == DEV_KEYBOARD && event.raw_code == KEY_CTRL_F4) event.type = EVT_CLOSE_CHILD;
+  if (event.type == EVT_CLOSE_CHILD && ((Current() == tool_bar && tool_bar != nullptr) || IsPlaceView(Current()))) {
+    return EVT_UNHANDLED;
+  }
+  const int32_t answer = UIW_WINDOW::HandleEvent(event);
+  if (answer == EVT_REDISPLAY_CURRENT && menu_layout_saved == 0) SaveMenuLayout();
+  return answer;
+}

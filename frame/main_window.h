@@ -1,0 +1,123 @@
+// The main window: the 640 x 480 window behind everything, with its title, system menu and
+// menu bar, and the program's switchboard that routes every command by its value.
+#pragma once
+
+#include <cstdint>
+
+#include "data/record_file.h"
+#include "kits/toolkit/toolkit_menu.h"
+#include "kits/toolkit/toolkit_title.h"
+#include "kits/toolkit/toolkit_window.h"
+
+class SCENE;
+class TROPHY_TABLE;
+struct TRIP_STATE;
+class MOUSE_DEVICE;
+class AMBIENT_DEVICE;
+class MAIN_WINDOW;
+
+// Places the main window shows (its mode).
+enum : int32_t {
+  MODE_NONE = -1,
+  MODE_NO_TRIP = 0,
+  MODE_DOCK = 10,
+  MODE_LODGE = 11,
+  MODE_BAIT_SHOP = 12,
+  MODE_MAP = 30,
+  MODE_FISHING = 40,
+};
+
+// Sounds the main window plays.
+constexpr int32_t SOUND_EXIT = 577;
+constexpr int32_t SOUND_DAYLIGHT = 575;
+// Longest wait for the exit sound, in milliseconds.
+constexpr uint32_t MAIN_EXIT_SOUND_LIMIT_MS = 10000;
+
+// One record list: its count and entries (owned).
+struct RECORD_LIST {
+  int32_t count = 0;
+  RECORD_LIST_ENTRY* entries = nullptr;
+};
+
+// Calls into subjects built elsewhere; each is null until its subject exists, and the main
+// window then leaves that step out.
+struct MAIN_WINDOW_HOOKS {
+  int32_t (*confirm_abort_trip)(MAIN_WINDOW* window) = nullptr;       // 1 OK, 0 Cancel
+  int32_t (*play_comment_sound)(int32_t number, int32_t loop, int32_t volume) = nullptr;
+  int32_t (*get_sound_state)(int32_t voice, int32_t number) = nullptr;
+  void (*show_game_message)(MAIN_WINDOW* window, int32_t message) = nullptr;
+  void (*update_clock_field)(MAIN_WINDOW* window, int32_t redraw) = nullptr;
+  void (*scene_command)(MAIN_WINDOW* window, int32_t command) = nullptr;  // ticks and refreshes with panes
+  void (*trip_resets)(MAIN_WINDOW* window, int32_t resume) = nullptr;     // scene resets of a new/resumed trip
+};
+extern MAIN_WINDOW_HOOKS g_main_window_hooks;
+
+// The daylight warning message of the game messages.
+constexpr int32_t MSG_DAYLIGHT_WARNING = 1;
+
+class MAIN_WINDOW : public UIW_WINDOW {
+ public:
+  // The main window (window pointer always null) over the scene and the trophy table.
+  MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_table);
+  // Frees the record lists and the trip state only when it made them itself for tests.
+  ~MAIN_WINDOW() override;
+
+  // Exit, hot keys, the routing table, the internal commands, then the toolkit window.
+  int32_t HandleEvent(TOOLKIT_EVENT& event) override;
+
+  // Builds the window of an id through the connected builders (null when none).
+  TOOLKIT_WINDOW_OBJECT* CreateWindowById(int32_t id);
+  // Builds window `id` and adds it to the window manager; false when nothing was built.
+  bool OpenWindowDirect(int32_t id);
+  // Keeps the five menu items' regions (once).
+  void SaveMenuLayout();
+
+  int32_t mode = MODE_NONE;
+  TOOLKIT_PULL_DOWN_MENU* menu_bar = nullptr;
+  TOOLKIT_PULL_DOWN_ITEM* menu_items[5] = {};
+  TOOLKIT_WINDOW_OBJECT* intro_screen = nullptr;
+  TOOLKIT_WINDOW_OBJECT* start_menu = nullptr;
+  TOOLKIT_WINDOW_OBJECT* tool_bar = nullptr;
+  int32_t repellent = 0;
+  TOOLKIT_WINDOW_OBJECT* repellent_button = nullptr;
+  TOOLKIT_WINDOW_OBJECT* dock_view = nullptr;
+  TOOLKIT_WINDOW_OBJECT* lodge_view = nullptr;
+  TOOLKIT_WINDOW_OBJECT* bait_shop_view = nullptr;
+  TOOLKIT_WINDOW_OBJECT* fishing_screen = nullptr;
+  TOOLKIT_WINDOW_OBJECT* map_screen = nullptr;
+  int32_t clock_state[2] = {};
+  int32_t daylight_state = 0;
+  int32_t daylight_warned = 0;
+  int32_t end_of_trip_opened = 0;  // 1 once End Of Trip opened for this trip's sunset
+  TOOLKIT_WINDOW_OBJECT* clock_field = nullptr;
+  TOOLKIT_WINDOW_OBJECT* dock_picture = nullptr;
+  TOOLKIT_WINDOW_OBJECT* lodge_picture = nullptr;
+  TOOLKIT_WINDOW_OBJECT* bait_shop_picture = nullptr;
+  TOOLKIT_WINDOW_OBJECT* view_pane = nullptr;
+  TOOLKIT_WINDOW_OBJECT* cast_info_panel = nullptr;
+  TOOLKIT_WINDOW_OBJECT* fishing_panels[3] = {};
+  TOOLKIT_WINDOW_OBJECT* position_button = nullptr;
+  TOOLKIT_WINDOW_OBJECT* map_pane = nullptr;
+  TOOLKIT_WINDOW_OBJECT* position_info_panel = nullptr;
+  SCENE* scene;
+  TROPHY_TABLE* trophy_table;
+  TRIP_STATE* trip_state = nullptr;
+  RECORD_LIST anglers, sites, lures, rods, reels, lines, tackle_boxes, notebooks;
+  int32_t menu_layout_saved = 0;
+  TOOLKIT_RECT menu_layout[5][2] = {};
+
+ private:
+  int32_t Exit();
+  int32_t RouteInternal(TOOLKIT_EVENT& event);
+  int32_t ClockTick();
+  void StartFromIntro();
+  void StartTrip();
+  void ResumeTrip();
+  void RemoveIntro();
+  void RemoveIntroScreen();
+  bool IsPlaceView(const TOOLKIT_WINDOW_OBJECT* object) const;
+};
+
+// The main window's device helpers: the mouse and clock device of the toolkit's manager.
+MOUSE_DEVICE* MainMouse();
+AMBIENT_DEVICE* MainClockDevice();

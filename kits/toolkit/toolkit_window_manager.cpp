@@ -1,0 +1,220 @@
+// The window manager: list order, regions, closes, modal refusal and mouse routing.
+#include "kits/toolkit/toolkit_window_manager.h"
+
+#include <algorithm>
+
+#include "kits/toolkit/toolkit_device.h"
+#include "platform/display_device.h"
+
+TOOLKIT_HELP_HOOK g_toolkit_help_hook = nullptr;
+
+namespace {
+
+bool Overlap(const TOOLKIT_RECT& a, const TOOLKIT_RECT& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+void Send(TOOLKIT_WINDOW_OBJECT* window, int32_t type) {
+  TOOLKIT_EVENT event(type);
+  event.region = window->true_region;
+  window->HandleEvent(event);
+}
+
+}  // namespace
+
+TOOLKIT_WINDOW_MANAGER::TOOLKIT_WINDOW_MANAGER(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events,
+                                               TOOLKIT_EXIT_FUNCTION exit_function)
+    : exit_function(exit_function), display_(display), events_(events) {
+  // The newest manager is the toolkit's (one a run; tests make one after the other).
+  g_toolkit_display = display;
+  g_toolkit_event_manager = events;
+  g_toolkit_window_manager = this;
+}
+
+TOOLKIT_WINDOW_MANAGER::~TOOLKIT_WINDOW_MANAGER() {
+  // Temporary windows first: they point back at the windows that opened them.
+  while (!windows_.empty()) {
+    TOOLKIT_WINDOW_OBJECT* window = windows_.front();
+    windows_.erase(windows_.begin());
+    delete window;
+  }
+  if (g_toolkit_window_manager == this) {
+    g_toolkit_window_manager = nullptr;
+    g_toolkit_event_manager = nullptr;
+    g_toolkit_display = nullptr;
+  }
+}
+
+bool TOOLKIT_WINDOW_MANAGER::Contains(const TOOLKIT_WINDOW_OBJECT* window) const {
+  return std::find(windows_.begin(), windows_.end(), window) != windows_.end();
+}
+
+void TOOLKIT_WINDOW_MANAGER::Add(TOOLKIT_WINDOW_OBJECT* window) {
+  if (window == nullptr) return;
+  TOOLKIT_WINDOW_OBJECT* old_front = First();
+  if (old_front == window) return;
+  const bool known = Contains(window);
+  if (known) windows_.erase(std::find(windows_.begin(), windows_.end(), window));
+  windows_.insert(windows_.begin(), window);
+  if (old_front != nullptr) {
+    old_front->status &= ~WOS_CURRENT;
+    Send(old_front, EVT_NON_CURRENT);
+  }
+  window->status |= WOS_CURRENT;
+  if (!known) {
+    if (window->screen_id == 0) window->screen_id = next_screen_id_++;
+    window->parent = nullptr;
+    const int32_t width = display_ != nullptr ? display_->columns : 640;
+    const int32_t height = display_ != nullptr ? display_->lines : 480;
+    window->Layout(TOOLKIT_RECT{0, 0, width - 1, height - 1}, window->screen_id);
+    Send(window, EVT_CREATE);
+    Send(window, EVT_INITIALISE);
+  }
+  RebuildRegions();
+  if (old_front != nullptr) Send(old_front, EVT_REDISPLAY);
+  Send(window, EVT_REDISPLAY);
+}
+
+bool TOOLKIT_WINDOW_MANAGER::Subtract(TOOLKIT_WINDOW_OBJECT* window) {
+  auto it = std::find(windows_.begin(), windows_.end(), window);
+  if (it == windows_.end()) return false;
+  const bool was_front = it == windows_.begin();
+  windows_.erase(it);
+  if (captured_ == window) captured_ = nullptr;
+  window->status &= ~WOS_CURRENT;
+  Send(window, EVT_NON_CURRENT);
+  Send(window, EVT_SUBTRACT);
+  RebuildRegions();
+  if (was_front && First() != nullptr) First()->status |= WOS_CURRENT;
+  RedrawArea(window->true_region);
+  if (was_front && First() != nullptr) Send(First(), EVT_REDISPLAY);
+  return true;
+}
+
+bool TOOLKIT_WINDOW_MANAGER::CloseWindow(TOOLKIT_WINDOW_OBJECT* window) {
+  if (!Subtract(window)) return false;
+  if ((window->advanced_flags & WOAF_NO_DESTROY) == 0) delete window;
+  return true;
+}
+
+void TOOLKIT_WINDOW_MANAGER::RebuildRegions() {
+  if (display_ == nullptr) return;
+  display_->AddScreenRegion(0, 0, 0, display_->columns - 1, display_->lines - 1);
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    const TOOLKIT_RECT& r = (*it)->true_region;
+    display_->AddScreenRegion((*it)->screen_id, r.left, r.top, r.right, r.bottom);
+  }
+}
+
+void TOOLKIT_WINDOW_MANAGER::RedrawArea(const TOOLKIT_RECT& area) {
+  if (display_ != nullptr) {
+    display_->DrawRectangle(0, area.left, area.top, area.right, area.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 0,
+                            1, 0, nullptr);
+  }
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    if (Overlap((*it)->true_region, area)) Send(*it, EVT_REDISPLAY);
+  }
+}
+
+void TOOLKIT_WINDOW_MANAGER::RedrawAll() {
+  RebuildRegions();
+  if (display_ != nullptr) RedrawArea(TOOLKIT_RECT{0, 0, display_->columns - 1, display_->lines - 1});
+}
+
+TOOLKIT_WINDOW_OBJECT* TOOLKIT_WINDOW_MANAGER::WindowAt(int32_t x, int32_t y) const {
+  for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
+    if (RectContains(window->true_region, x, y)) return window;
+  }
+  return nullptr;
+}
+
+TOOLKIT_WINDOW_OBJECT* TOOLKIT_WINDOW_MANAGER::ModalWindow() const {
+  for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
+    if ((window->advanced_flags & WOAF_TEMPORARY) != 0) continue;
+    return (window->advanced_flags & WOAF_MODAL) != 0 ? window : nullptr;
+  }
+  return nullptr;
+}
+
+int32_t TOOLKIT_WINDOW_MANAGER::RouteMouse(TOOLKIT_EVENT& event) {
+  const bool press = (event.raw_code & 0x0700 & (event.raw_code >> 4)) != 0;
+  const bool any_down = (event.raw_code & 0x0700) != 0;
+  TOOLKIT_WINDOW_OBJECT* target = captured_ != nullptr ? captured_ : WindowAt(event.point.x, event.point.y);
+  if (press) {
+    target = WindowAt(event.point.x, event.point.y);
+    TOOLKIT_WINDOW_OBJECT* front = First();
+    // A press outside the open pop-up closes it, unless it lands on the window that opened
+    // it (whose menu bar then switches or closes the menu itself).
+    if (front != nullptr && (front->advanced_flags & WOAF_TEMPORARY) != 0 && target != front) {
+      TOOLKIT_WINDOW_OBJECT* base = nullptr;
+      for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
+        if ((window->advanced_flags & WOAF_TEMPORARY) == 0) {
+          base = window;
+          break;
+        }
+      }
+      if (target == nullptr || (target != base && (target->advanced_flags & WOAF_TEMPORARY) == 0)) {
+        while (First() != nullptr && (First()->advanced_flags & WOAF_TEMPORARY) != 0) CloseWindow(First());
+      }
+    }
+    TOOLKIT_WINDOW_OBJECT* modal = ModalWindow();
+    if (modal != nullptr && target != nullptr && target != modal && (target->advanced_flags & WOAF_TEMPORARY) == 0) {
+      ToolkitBeep();
+      return EVT_UNHANDLED;
+    }
+    if (target != nullptr && target != First() && (target->advanced_flags & WOAF_TEMPORARY) == 0 &&
+        (First() == nullptr || (First()->advanced_flags & WOAF_TEMPORARY) == 0)) {
+      Add(target);
+    }
+    captured_ = target;
+  }
+  if (target == nullptr || !Contains(target)) return EVT_UNHANDLED;
+  TOOLKIT_WINDOW_OBJECT* modal = ModalWindow();
+  if (modal != nullptr && target != modal && (target->advanced_flags & WOAF_TEMPORARY) == 0) {
+    captured_ = nullptr;
+    return EVT_UNHANDLED;  // motion and releases outside a modal window go nowhere either
+  }
+  if (!any_down) captured_ = nullptr;
+  return target->HandleEvent(event);
+}
+
+int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
+  if (event.type == EVT_EXIT) return EVT_EXIT;
+  if (windows_.empty()) return EVT_NO_WINDOW;
+  TOOLKIT_WINDOW_OBJECT* front = First();
+  switch (event.type) {
+    case EVT_CLOSE:
+      if (main_screen_id != 0 && front->screen_id == main_screen_id) {
+        return exit_function != nullptr ? exit_function(display_, events_, this) : EVT_CLOSE;
+      }
+      if ((front->advanced_flags & WOAF_NO_CLOSE) != 0) return EVT_UNHANDLED;
+      CloseWindow(front);
+      return windows_.empty() ? EVT_NO_WINDOW : EVT_CLOSE;
+    case EVT_CLOSE_TEMPORARY:
+      if ((front->advanced_flags & WOAF_TEMPORARY) != 0) CloseWindow(front);
+      return EVT_CLOSE_TEMPORARY;
+    case EVT_HELP:
+      if (g_toolkit_help_hook != nullptr) g_toolkit_help_hook(this, front->help_context);
+      return EVT_HELP;
+    case DEV_MOUSE:
+      return RouteMouse(event);
+    default:
+      break;
+  }
+  // An open pop-up takes the keyboard; commands and ticks go on to the window below it.
+  const bool input = event.type == DEV_KEYBOARD || event.type == EVT_ACTIVATE_MENU;
+  if (!input) {
+    for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
+      if ((window->advanced_flags & WOAF_TEMPORARY) == 0) return window->HandleEvent(event);
+    }
+  }
+  return front->HandleEvent(event);
+}
+
+void ToolkitWindowManagerAdd(TOOLKIT_WINDOW_OBJECT* window) {
+  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Add(window);
+}
+
+void ToolkitWindowManagerSubtract(TOOLKIT_WINDOW_OBJECT* window) {
+  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Subtract(window);
+}

@@ -1,0 +1,298 @@
+// The main window on the real toolkit: the routing of every command range (a recording
+// handler over the range boundaries), the exit in each mode, the hot keys, Ctrl+F4, the
+// internal commands' guards, the resume places and the queue flush.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/trip_state.h"
+#include "frame/app_window_manager.h"
+#include "frame/command_dispatch.h"
+#include "frame/main_window.h"
+#include "kits/toolkit/toolkit_test_fixture.h"
+#include "platform/ambient_device.h"
+
+namespace {
+
+struct CALL {
+  std::string subject;
+  int32_t value;
+  bool with_point;
+  bool operator==(const CALL&) const = default;
+};
+std::vector<CALL> g_calls;
+
+int32_t Record(MAIN_WINDOW* window, int32_t command, int32_t* point) {
+  (void)window;
+  g_calls.push_back(CALL{FindCommandRoute(command)->subject, command, point != nullptr});
+  return command;
+}
+
+int g_questions = 0;
+int32_t g_answer = 1;
+int32_t Confirm(MAIN_WINDOW*) {
+  ++g_questions;
+  return g_answer;
+}
+std::vector<int32_t> g_sounds;
+int32_t PlayComment(int32_t number, int32_t, int32_t) {
+  g_sounds.push_back(number);
+  return 3;
+}
+int g_sound_polls = 0;
+int32_t SoundState(int32_t voice, int32_t number) {
+  EXPECT_EQ(voice, 3);
+  EXPECT_EQ(number, SOUND_EXIT);
+  return ++g_sound_polls < 5 ? 1 : 0;
+}
+int g_messages = 0, g_clock_updates = 0;
+void Message(MAIN_WINDOW*, int32_t) { ++g_messages; }
+void UpdateClock(MAIN_WINDOW*, int32_t) { ++g_clock_updates; }
+std::vector<int32_t> g_built;
+TOOLKIT_WINDOW_OBJECT* BuildNothing(MAIN_WINDOW*, int32_t id) {
+  g_built.push_back(id);
+  return nullptr;
+}
+
+class MainWindowTest : public TOOLKIT_TEST {
+ protected:
+  void SetUp() override {
+    TOOLKIT_TEST::SetUp();
+    g_calls.clear();
+    g_questions = 0;
+    g_answer = 1;
+    g_sounds.clear();
+    g_sound_polls = g_messages = g_clock_updates = 0;
+    g_built.clear();
+    clock_ = new AMBIENT_DEVICE(DEV_STATE_ON);
+    events_->Add(clock_);
+    windows_ = std::make_unique<APP_WINDOW_MANAGER>(display_.get(), events_.get());
+    main_ = new MAIN_WINDOW(nullptr, nullptr, nullptr);
+    windows_->Add(main_);
+    windows_->main_screen_id = main_->screen_id;
+  }
+  void TearDown() override {
+    for (int32_t i = 0; i < CommandRouteCount(); ++i) CommandRoutes()[i].handler = nullptr;
+    for (int32_t id = 10201; id <= 10300; ++id) SetWindowBuilder(id, nullptr);
+    g_main_window_hooks = MAIN_WINDOW_HOOKS();
+    TOOLKIT_TEST::TearDown();
+  }
+  int32_t Send(int32_t type) {
+    TOOLKIT_EVENT event(type);
+    event.point.x = 7;
+    event.point.y = 9;
+    return main_->HandleEvent(event);
+  }
+  int32_t SendKey(const char* name) {
+    HOST_KEY stroke{};
+    EXPECT_TRUE(BiosStrokeFromName(name, &stroke));
+    TOOLKIT_EVENT event(DEV_KEYBOARD);
+    event.raw_code = stroke.code;
+    return windows_->HandleEvent(event);
+  }
+  AMBIENT_DEVICE* clock_ = nullptr;
+  MAIN_WINDOW* main_ = nullptr;
+};
+
+TEST_F(MainWindowTest, ConstructionGivesTitleMenuBarAndTheTripClock) {
+  EXPECT_EQ(main_->TitleText(), "Zelko Tarnwick - [Bay of Ostrel Site]");
+  ASSERT_NE(main_->menu_bar, nullptr);
+  ASSERT_EQ(main_->menu_bar->Items().size(), 5u);
+  EXPECT_EQ(main_->menu_bar->Items()[4]->Text(), "&Help");
+  TOOLKIT_RECT client;
+  main_->ClientRegion(&client);
+  EXPECT_EQ(client.left, 1);
+  EXPECT_EQ(client.top, 40);  // below the title and the menu bar
+  EXPECT_EQ(client.right, 638);
+  EXPECT_EQ(clock_->Slot(AMBIENT_SLOT_CLOCK)[0], 1);
+  EXPECT_EQ(main_->mode, MODE_NONE);
+}
+
+TEST_F(MainWindowTest, EveryRangeBoundaryReachesItsHandlerOrNone) {
+  for (int32_t i = 0; i < CommandRouteCount(); ++i) {
+    if (CommandRoutes()[i].first != CMD_INTERNAL_FIRST) CommandRoutes()[i].handler = Record;
+  }
+  struct CASE {
+    int32_t value;
+    const char* subject;  // null: no handler called
+    bool with_point;
+    int32_t answer;
+  } cases[] = {
+      {10001, nullptr, false, EVT_UNHANDLED},          {10010, nullptr, false, EVT_UNHANDLED},
+      {10014, nullptr, false, EVT_UNHANDLED},          {10015, "intro", false, 10015},
+      {10019, "intro", false, 10019},                  {10020, "trip menu", false, 10020},
+      {10099, "trip menu", false, 10099},              {10100, "action menu", false, 10100},
+      {10199, "action menu", false, 10199},            {10200, "open window", false, 10200},
+      {10399, "open window", false, 10399},            {10400, "options menu", false, 10400},
+      {10499, "options menu", false, 10499},           {10500, "help", false, 10500},
+      {10999, "help", false, 10999},                   {11000, "tool bar", false, 11000},
+      {11099, "tool bar", false, 11099},               {11100, "fishing screen", true, 11100},
+      {11199, "fishing screen", true, 11199},          {11200, "map screen", true, 11200},
+      {11999, "map screen", true, 11999},              {12000, "dock", true, 12000},
+      {12099, "dock", true, 12099},                    {12100, "lodge", true, 12100},
+      {12199, "lodge", true, 12199},                   {12200, "bait shop", true, 12200},
+      {28999, "bait shop", true, 28999},               {29000, nullptr, false, 29000},
+      {29025, nullptr, false, 29025},                  {29030, nullptr, false, 29030},
+      {29901, nullptr, false, 29901},                  {30000, nullptr, false, EVT_UNHANDLED},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.value);
+    g_calls.clear();
+    EXPECT_EQ(Send(c.value), c.answer);
+    if (c.subject == nullptr) {
+      EXPECT_TRUE(g_calls.empty());
+    } else {
+      EXPECT_EQ(g_calls, (std::vector<CALL>{{c.subject, c.value, c.with_point}}));
+    }
+  }
+  // A subject not connected yet is not faked: its values are unhandled.
+  CommandRoutes()[1].handler = nullptr;
+  g_calls.clear();
+  EXPECT_EQ(Send(12201), EVT_UNHANDLED);
+  EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(MainWindowTest, ExitFollowsTheModeAndWaitsForTheExitSound) {
+  g_main_window_hooks.confirm_abort_trip = Confirm;
+  g_main_window_hooks.play_comment_sound = PlayComment;
+  g_main_window_hooks.get_sound_state = SoundState;
+  struct CASE {
+    int32_t mode, answer;
+    int questions;
+    std::vector<int32_t> posted;
+  } cases[] = {
+      {MODE_NONE, 1, 0, {}},  // logo and intro: ignored
+      {MODE_NO_TRIP, 1, 0, {EVT_EXIT}},
+      {MODE_DOCK, 0, 1, {}},  // Cancel
+      {MODE_DOCK, 1, 1, {EVT_EXIT}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " answer " << c.answer);
+    main_->mode = c.mode;
+    g_answer = c.answer;
+    g_questions = 0;
+    g_sound_polls = 0;
+    SendKey("Alt+F4");  // the hot key posts the exit command
+    EXPECT_EQ(Drain(), (std::vector<int32_t>{CMD_EXIT}));
+    TOOLKIT_EVENT exit(CMD_EXIT);
+    windows_->HandleEvent(exit);
+    EXPECT_EQ(g_questions, c.questions);
+    EXPECT_EQ(Drain(), c.posted);
+    if (!c.posted.empty()) {
+      EXPECT_EQ(g_sound_polls, 5);  // waited until the sound ended
+    }
+  }
+}
+
+TEST_F(MainWindowTest, SystemMenuCloseAsksForTheExit) {
+  main_->mode = MODE_NO_TRIP;
+  const TOOLKIT_RECT box = main_->Support()[0]->true_region;  // the system button
+  TOOLKIT_EVENT press(DEV_MOUSE);
+  press.raw_code = MOUSE_LEFT_CHANGED | MOUSE_LEFT_DOWN;
+  press.point.x = box.left + 2;
+  press.point.y = box.top + 2;
+  windows_->HandleEvent(press);
+  ASSERT_EQ(windows_->Windows().size(), 2u);  // the system menu is open
+  SendKey("c");  // the hot key of "&Close"
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_CLOSE_TEMPORARY, CMD_EXIT}));
+  TOOLKIT_EVENT close(EVT_CLOSE_TEMPORARY), exit(CMD_EXIT);
+  windows_->HandleEvent(close);
+  EXPECT_EQ(windows_->Windows().size(), 1u);
+  EXPECT_EQ(windows_->HandleEvent(exit), CMD_EXIT);
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_EXIT}));
+  EXPECT_EQ(host_->CountLog("beep"), 0);
+}
+
+TEST_F(MainWindowTest, CtrlF4NeverClosesTheToolBarOrAPlaceView) {
+  auto* tool_bar = new UIW_WINDOW(0, 0, 638, 40, WOF_PIXEL_UNITS, 0, 0);
+  auto* dock = new UIW_WINDOW(0, 40, 638, 400, WOF_PIXEL_UNITS, 0, 0);
+  auto* other = new UIW_WINDOW(10, 60, 100, 100, WOF_PIXEL_UNITS, 0, 0);
+  main_->Add(tool_bar);
+  main_->tool_bar = tool_bar;
+  main_->Add(dock);
+  main_->dock_view = dock;
+  EXPECT_EQ(SendKey("Ctrl+F4"), EVT_UNHANDLED);
+  main_->SetCurrent(tool_bar);
+  EXPECT_EQ(SendKey("Ctrl+F4"), EVT_UNHANDLED);
+  main_->Add(other);
+  EXPECT_EQ(SendKey("Ctrl+F4"), EVT_CLOSE_CHILD);
+  EXPECT_EQ(main_->Children().size(), 2u);
+}
+
+TEST_F(MainWindowTest, ClockTickWarnsOnceAndOpensEndOfTripOncePerSunset) {
+  g_main_window_hooks.play_comment_sound = PlayComment;
+  g_main_window_hooks.show_game_message = Message;
+  g_main_window_hooks.update_clock_field = UpdateClock;
+  SetWindowBuilder(WIN_END_OF_TRIP, BuildNothing);
+  Send(CMD_CLOCK_TICK);  // no tool bar yet: nothing
+  EXPECT_EQ(g_clock_updates, 0);
+  UIW_WINDOW tool_bar(0, 0, 10, 10, WOF_PIXEL_UNITS, 0, 0);
+  main_->tool_bar = &tool_bar;
+  main_->mode = MODE_DOCK;
+  main_->daylight_state = 2;
+  for (int i = 0; i < 3; ++i) Send(CMD_CLOCK_TICK);
+  EXPECT_EQ(g_messages, 1);
+  EXPECT_EQ(g_sounds, (std::vector<int32_t>{SOUND_DAYLIGHT}));
+  EXPECT_EQ(g_clock_updates, 2);
+  main_->daylight_state = 3;
+  for (int i = 0; i < 3; ++i) Send(CMD_CLOCK_TICK);
+  EXPECT_EQ(g_built, (std::vector<int32_t>{WIN_END_OF_TRIP}));
+  main_->tool_bar = nullptr;
+}
+
+TEST_F(MainWindowTest, InternalCommandsOpenTheirWindowsDirectlyAndPostTheirFollowers) {
+  for (int32_t id = 10201; id <= 10300; ++id) SetWindowBuilder(id, BuildNothing);
+  struct CASE {
+    int32_t command;
+    std::vector<int32_t> built, posted;
+  } cases[] = {
+      {CMD_SHOW_LOGO, {WIN_LOGO}, {CMD_LOGO_START}},
+      {CMD_LOGO_DONE, {}, {CMD_INTRO_ANIMATED}},
+      {CMD_LOGO_SKIPPED, {}, {CMD_INTRO_STILL}},
+      {CMD_OPEN_START_MENU, {WIN_START_MENU}, {}},
+      {CMD_OPEN_NEW_TRIP, {WIN_NEW_TRIP}, {}},
+      {CMD_OPEN_EDIT_ANGLER, {WIN_EDIT_ANGLER}, {}},
+      {CMD_OPEN_EDIT_WEATHER, {WIN_EDIT_WEATHER}, {}},
+      {CMD_OPEN_RESUME_TRIP, {WIN_RESUME_TRIP}, {}},
+      {CMD_OPEN_DERBY, {WIN_ENTER_DERBY}, {}},
+      {CMD_QUEUE_MARKER, {}, {}},
+      {CMD_FISH_TICK, {}, {}},  // no fishing panes: nothing
+      {CMD_START_TRIP, {}, {WIN_START_VIEW}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.command);
+    g_built.clear();
+    EXPECT_EQ(Send(c.command), c.command);
+    EXPECT_EQ(g_built, c.built);
+    EXPECT_EQ(Drain(), c.posted);
+  }
+  EXPECT_EQ(main_->mode, MODE_NONE);  // opening directly never changes the mode
+}
+
+TEST_F(MainWindowTest, ResumePostsTheWindowOfTheSavedPlace) {
+  struct CASE {
+    int32_t place, posted;
+  } cases[] = {{10, WIN_START_VIEW}, {11, WIN_LODGE}, {12, WIN_BAIT_SHOP}, {30, WIN_MAP_VIEW},
+               {40, WIN_FISHING_VIEW}, {0, -1}, {99, -1}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.place);
+    main_->trip_state->resume.place_id = c.place;
+    main_->trip_state->resume.repellent = 1;
+    Send(CMD_RESUME_TRIP);
+    EXPECT_EQ(Drain(), (std::vector<int32_t>{c.posted}));
+    EXPECT_EQ(main_->repellent, 1);
+  }
+}
+
+TEST_F(MainWindowTest, FlushStopsAtItsMarkerAndCannotHangOnAFullQueue) {
+  events_->Put(TOOLKIT_EVENT(12001), QUEUE_PUT_BACK);
+  EXPECT_EQ(FlushEventQueue(), CMD_QUEUE_MARKER);
+  clock_->SetEffect(AMBIENT_SLOT_CREDITS, 1, 0, 0, 0);  // posts on every poll that sees the clock move
+  while (events_->Put(TOOLKIT_EVENT(12001), QUEUE_PUT_BACK)) {
+  }
+  EXPECT_EQ(FlushEventQueue(), EVT_UNHANDLED);  // the marker did not fit: nothing taken
+  EXPECT_EQ(events_->Queue().Count(), events_->Queue().Capacity());
+}
+
+}  // namespace

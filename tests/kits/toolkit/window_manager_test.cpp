@@ -1,0 +1,227 @@
+// The window manager and the window classes: list order, the removal order, closing rules,
+// modal refusal, delivery of posted events, title colours, and the menu bar worked with
+// the mouse, with a lone Alt and the arrows, and with Alt and a hot key.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kits/toolkit/toolkit_menu.h"
+#include "kits/toolkit/toolkit_test_fixture.h"
+#include "kits/toolkit/toolkit_title.h"
+#include "kits/toolkit/toolkit_window.h"
+
+namespace {
+
+// A window that logs the events it is handed and its deletion.
+class LOG_WINDOW : public UIW_WINDOW {
+ public:
+  LOG_WINDOW(const char* name, std::vector<std::string>* log, int32_t left, int32_t advanced = 0)
+      : UIW_WINDOW(left, 50, 200, 150, WOF_PIXEL_UNITS | WOF_BORDER, advanced, 0), log_(log) {
+    SetName(name);
+    Add(new TOOLKIT_TITLE(name, 5));
+  }
+  ~LOG_WINDOW() override { log_->push_back(Name() + " deleted"); }
+  int32_t HandleEvent(TOOLKIT_EVENT& event) override {
+    if (event.type != EVT_REDISPLAY && event.type != EVT_CREATE && event.type != EVT_INITIALISE) {
+      log_->push_back(Name() + " " + std::to_string(event.type));
+    }
+    return UIW_WINDOW::HandleEvent(event);
+  }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+class WindowManagerTest : public TOOLKIT_TEST {
+ protected:
+  void SetUp() override {
+    TOOLKIT_TEST::SetUp();
+    MakeWindowManager();
+  }
+  void TearDown() override {
+    windows_.reset();
+    TOOLKIT_TEST::TearDown();
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (TOOLKIT_WINDOW_OBJECT* w : windows_->Windows()) names.push_back(w->Name().empty() ? "popup" : w->Name());
+    return names;
+  }
+  // A left click at (x, y) handed straight to the window manager.
+  void Click(int32_t x, int32_t y) {
+    for (int32_t code : {int32_t{MOUSE_LEFT_CHANGED | MOUSE_LEFT_DOWN}, int32_t{MOUSE_LEFT_CHANGED}}) {
+      TOOLKIT_EVENT event(DEV_MOUSE);
+      event.raw_code = code;
+      event.point.x = x;
+      event.point.y = y;
+      windows_->HandleEvent(event);
+    }
+  }
+  void Key(const char* name) {
+    HOST_KEY stroke{};
+    ASSERT_TRUE(BiosStrokeFromName(name, &stroke)) << name;
+    TOOLKIT_EVENT event(DEV_KEYBOARD);
+    event.raw_code = stroke.code;
+    event.key.shift = stroke.shift;
+    windows_->HandleEvent(event);
+  }
+  std::vector<std::string> log_;
+};
+
+TEST_F(WindowManagerTest, AddKeepsFrontFirstOrderAndRemovalSendsNonCurrentThenSubtract) {
+  auto* a = new LOG_WINDOW("a", &log_, 10);
+  auto* b = new LOG_WINDOW("b", &log_, 300);
+  windows_->Add(a);
+  windows_->Add(b);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b", "a"}));
+  windows_->Add(a);  // already added: brought to the front
+  EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b"}));
+  log_.clear();
+  EXPECT_TRUE(windows_->Subtract(a));
+  EXPECT_EQ(log_, (std::vector<std::string>{"a -13", "a -20"}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"b"}));
+  EXPECT_FALSE(windows_->Subtract(a));
+  delete a;
+}
+
+TEST_F(WindowManagerTest, CloseDeletesTheFrontWindowUnlessItIgnoresOrKeepsIt) {
+  auto* kept = new LOG_WINDOW("kept", &log_, 10, WOAF_NO_DESTROY);
+  auto* stubborn = new LOG_WINDOW("stubborn", &log_, 100, WOAF_NO_CLOSE);
+  auto* plain = new LOG_WINDOW("plain", &log_, 300);
+  windows_->Add(kept);
+  windows_->Add(stubborn);
+  windows_->Add(plain);
+  TOOLKIT_EVENT close(EVT_CLOSE);
+  windows_->HandleEvent(close);
+  EXPECT_EQ(log_.back(), "plain deleted");
+  EXPECT_EQ(windows_->HandleEvent(close), EVT_UNHANDLED);  // the stubborn one stays
+  EXPECT_EQ(Names(), (std::vector<std::string>{"stubborn", "kept"}));
+  windows_->Add(kept);
+  windows_->HandleEvent(close);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"stubborn"}));
+  EXPECT_NE(log_.back(), "kept deleted");
+  delete kept;
+  stubborn->advanced_flags &= ~WOAF_NO_CLOSE;
+  EXPECT_EQ(windows_->HandleEvent(close), EVT_NO_WINDOW);
+  TOOLKIT_EVENT exit(EVT_EXIT);
+  EXPECT_EQ(windows_->HandleEvent(exit), EVT_EXIT);
+}
+
+TEST_F(WindowManagerTest, ModalWindowRefusesClicksElsewhereWithABeep) {
+  auto* back = new LOG_WINDOW("back", &log_, 10);
+  auto* modal = new LOG_WINDOW("modal", &log_, 300, WOAF_MODAL);
+  windows_->Add(back);
+  windows_->Add(modal);
+  log_.clear();
+  Click(50, 100);
+  EXPECT_EQ(host_->CountLog("beep"), 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"modal", "back"}));
+  EXPECT_TRUE(log_.empty());  // the click reached nobody
+  Click(350, 100);
+  EXPECT_EQ(host_->CountLog("beep"), 1);
+  EXPECT_FALSE(log_.empty());
+  // Without the modal flag the click brings the back window forward.
+  modal->advanced_flags &= ~WOAF_MODAL;
+  Click(50, 100);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"back", "modal"}));
+}
+
+TEST_F(WindowManagerTest, FrontWindowTitleIsBlueAndTheOthersGrey) {
+  windows_->Add(new LOG_WINDOW("a", &log_, 10));
+  windows_->Add(new LOG_WINDOW("b", &log_, 300));
+  EXPECT_EQ(Screen(15, 55), LOOK_GREY);  // a's title bar, inside its 1-pixel border
+  EXPECT_EQ(Screen(305, 55), LOOK_BLUE);
+  EXPECT_EQ(Screen(10, 50), LOOK_BLACK);  // the border
+  EXPECT_EQ(Screen(15, 150), LOOK_GREY);  // the face
+}
+
+// A window with a menu bar of two items, posting 10022/10026 and 10501.
+class MenuTest : public WindowManagerTest {
+ protected:
+  void SetUp() override {
+    WindowManagerTest::SetUp();
+    window_ = new LOG_WINDOW("main", &log_, 0);
+    menu_ = new TOOLKIT_PULL_DOWN_MENU(0, 0x224, 0);
+    menu_->Add(new TOOLKIT_PULL_DOWN_ITEM("&Trip", 0, kTrip));
+    menu_->Add(new TOOLKIT_PULL_DOWN_ITEM("&Help", 0, kHelp));
+    window_->Add(menu_);
+    windows_->Add(window_);
+  }
+  TOOLKIT_RECT ItemBox(int i) const { return menu_->Items()[static_cast<size_t>(i)]->true_region; }
+  static constexpr TOOLKIT_MENU_ITEM_ENTRY kTrip[] = {
+      {10022, nullptr, "&New", 0}, {0, nullptr, "", 1}, {10026, nullptr, "&Delete", 0}, {0, nullptr, nullptr, 0}};
+  static constexpr TOOLKIT_MENU_ITEM_ENTRY kHelp[] = {{10501, nullptr, "&Help On Help", 0}, {0, nullptr, nullptr, 0}};
+  LOG_WINDOW* window_ = nullptr;
+  TOOLKIT_PULL_DOWN_MENU* menu_ = nullptr;
+};
+
+TEST_F(MenuTest, MouseOpensTheMenuAndAChoiceClosesItBeforeThePostedValue) {
+  const TOOLKIT_RECT trip = ItemBox(0);
+  EXPECT_EQ(trip.top, 50 + 1 + LOOK_TITLE_HEIGHT);  // the bar sits under the title
+  Click(trip.left + 3, trip.top + 3);
+  ASSERT_NE(menu_->OpenPopup(), nullptr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"popup", "main"}));
+  const TOOLKIT_RECT del = menu_->OpenPopup()->ItemRect(2);
+  Click(del.left + 5, del.top + 5);
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_CLOSE_TEMPORARY, 10026}));
+  TOOLKIT_EVENT close(EVT_CLOSE_TEMPORARY);
+  windows_->HandleEvent(close);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"main"}));
+  EXPECT_FALSE(menu_->Active());
+  // A click on the open item's title closes it; a click elsewhere closes it too.
+  Click(trip.left + 3, trip.top + 3);
+  Click(trip.left + 3, trip.top + 3);
+  EXPECT_EQ(menu_->OpenPopup(), nullptr);
+  Click(trip.left + 3, trip.top + 3);
+  Click(400, 300);
+  EXPECT_EQ(menu_->OpenPopup(), nullptr);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"main"}));
+}
+
+TEST_F(MenuTest, LoneAltAndArrowsWorkTheBarAndSkipSeparators) {
+  TOOLKIT_EVENT activate(EVT_ACTIVATE_MENU);
+  windows_->HandleEvent(activate);
+  EXPECT_TRUE(menu_->Active());
+  EXPECT_EQ(menu_->CurrentIndex(), 0);
+  Key("Right");
+  EXPECT_EQ(menu_->CurrentIndex(), 1);
+  Key("Right");
+  EXPECT_EQ(menu_->CurrentIndex(), 0);  // wraps
+  Key("Down");
+  ASSERT_NE(menu_->OpenPopup(), nullptr);
+  Key("Down");
+  Key("Down");  // over the separator to "&Delete"
+  EXPECT_EQ(menu_->OpenPopup()->CurrentIndex(), 2);
+  Key("Right");  // the neighbouring menu replaces this one
+  ASSERT_NE(menu_->OpenPopup(), nullptr);
+  EXPECT_EQ(menu_->CurrentIndex(), 1);
+  Key("Down");
+  Key("Enter");
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_CLOSE_TEMPORARY, 10501}));
+}
+
+TEST_F(MenuTest, AltHotKeyOpensItsMenuAndALetterChoosesAnItem) {
+  Key("Alt+H");
+  EXPECT_EQ(menu_->CurrentIndex(), 1);
+  ASSERT_NE(menu_->OpenPopup(), nullptr);
+  Key("Esc");
+  Pump();
+  EXPECT_EQ(menu_->OpenPopup(), nullptr);
+  EXPECT_FALSE(menu_->Active());
+  Key("Alt+T");
+  Key("d");
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_CLOSE_TEMPORARY, 10026}));
+}
+
+TEST_F(MenuTest, PostedCommandsPassAnOpenPopupToTheWindowBelow) {
+  Key("Alt+T");
+  ASSERT_NE(menu_->OpenPopup(), nullptr);
+  log_.clear();
+  TOOLKIT_EVENT tick(29023);
+  windows_->HandleEvent(tick);
+  EXPECT_EQ(log_, (std::vector<std::string>{"main 29023"}));
+  EXPECT_NE(menu_->OpenPopup(), nullptr);
+}
+
+}  // namespace

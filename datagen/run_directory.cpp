@@ -11,6 +11,7 @@
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
 #include "datagen/sounds.h"
+#include "datagen/storage_contents.h"
 #include "datagen/texts.h"
 #include "datagen/trophies.h"
 
@@ -100,6 +101,24 @@ int WriteRunDirectory(const std::string& dir) {
   AddTextEntries(containers[4].contents);
   AddCatalogueEntries(containers[5].contents);
   AddSoundEntries(containers[6].contents);
+  // The window-resource and help files of both programs.
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+  } storage_files[] = {
+      {"tarnw.twd", BuildResourceFile(false)},
+      {"tarnw.twh", BuildHelpFile(false)},
+      {"setup.twd", BuildResourceFile(true)},
+      {"setup.twh", BuildHelpFile(true)},
+  };
+  for (const auto& file : storage_files) {
+    const fs::path path = root / file.name;
+    if (file.bytes.empty() || !WriteHostFile(path.string(), file.bytes)) {
+      std::fprintf(stderr, "tarnw_datagen: cannot write %s\n", path.string().c_str());
+      return 1;
+    }
+  }
+
   for (const CONTAINER_FILE& file : containers) {
     const fs::path path = root / file.path;
     if (!file.contents.Write(path.string())) {

@@ -23,7 +23,7 @@ constexpr size_t kMaxName = 64;
 // Creation and modification time of every file: fixed, so the data set is the same each build.
 constexpr uint32_t kStorageTime = 788918400;  // 1 January 1995
 // Header text: anything, as reading never checks it.
-constexpr char kHeaderText[] = "Window resource storage, version 3.1";
+constexpr char kHeaderText[] = "Tarnwick storage file, version 3.1";
 
 void SetWord(std::vector<uint8_t>* image, size_t at, uint32_t value) {
   (*image)[at] = static_cast<uint8_t>(value);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_title.h"
 #include "platform/display_device.h"
@@ -26,6 +27,7 @@ void UIW_WINDOW::DestroyChildren() {
   children.swap(children_);
   current_ = nullptr;
   captured_ = nullptr;
+  last_press_ = nullptr;
   for (TOOLKIT_WINDOW_OBJECT* child : children) delete child;
 }
 
@@ -70,9 +72,11 @@ void UIW_WINDOW::Add(TOOLKIT_WINDOW_OBJECT* object) {
   const bool support = object->class_id == WID_TITLE || object->class_id == WID_SYSTEM_BUTTON ||
                        (object->object_flags & WOF_SUPPORT_OBJECT) != 0;
   (support ? support_ : children_).push_back(object);
-  if (true_region.right >= true_region.left) Layout(parent != nullptr ? static_cast<UIW_WINDOW*>(parent)->client_
-                                                                       : TOOLKIT_RECT{0, 0, 0, 0},
-                                                    screen_id);
+  if (true_region.right >= true_region.left) {
+    TOOLKIT_RECT client{0, 0, 0, 0};
+    if (parent != nullptr) parent->ClientRegion(&client);
+    Layout(client, screen_id);
+  }
   if (!support && object->Selectable()) current_ = object;
 }
 
@@ -83,6 +87,7 @@ bool UIW_WINDOW::Subtract(TOOLKIT_WINDOW_OBJECT* object) {
     list->erase(it);
     if (current_ == object) current_ = nullptr;
     if (captured_ == object) captured_ = nullptr;
+    if (last_press_ == object) last_press_ = nullptr;
     TOOLKIT_EVENT event(EVT_SUBTRACT);
     object->HandleEvent(event);
     object->parent = nullptr;
@@ -189,6 +194,16 @@ int32_t UIW_WINDOW::RouteMouse(TOOLKIT_EVENT& event) {
   if (logical == EVT_BEGIN_SELECT) {
     captured_ = target;
     if (target != nullptr && target->Selectable() && target->parent == this) SetCurrent(target);
+    // A second press on the same object soon after the first is a double click.
+    const int32_t now = DosClock();
+    if (target != nullptr && target == last_press_ && now - last_press_time_ <= TOOLKIT_DOUBLE_CLICK_TIME &&
+        target->user_function != nullptr) {
+      last_press_ = nullptr;
+      target->user_function(target, event, EVT_DOUBLE_CLICK);
+      return EVT_DOUBLE_CLICK;
+    }
+    last_press_ = target;
+    last_press_time_ = now;
   }
   if (!any_down) captured_ = nullptr;
   return target != nullptr ? target->HandleEvent(event) : EVT_UNHANDLED;

@@ -58,5 +58,7 @@ class UIW_WINDOW : public TOOLKIT_WINDOW_OBJECT {
   std::vector<TOOLKIT_WINDOW_OBJECT*> children_;
   TOOLKIT_WINDOW_OBJECT* current_ = nullptr;
   TOOLKIT_WINDOW_OBJECT* captured_ = nullptr;
+  TOOLKIT_WINDOW_OBJECT* last_press_ = nullptr;  // the object of the last press (double clicks)
+  int32_t last_press_time_ = 0;
   TOOLKIT_RECT client_{0, 0, -1, -1};
 };

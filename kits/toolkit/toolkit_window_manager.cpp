@@ -56,7 +56,9 @@ void TOOLKIT_WINDOW_MANAGER::Add(TOOLKIT_WINDOW_OBJECT* window) {
   const bool known = Contains(window);
   if (known) windows_.erase(std::find(windows_.begin(), windows_.end(), window));
   windows_.insert(windows_.begin(), window);
-  if (old_front != nullptr) {
+  // A pop-up menu leaves the window that opened it current, as its title bar shows.
+  const bool temporary = (window->advanced_flags & WOAF_TEMPORARY) != 0;
+  if (old_front != nullptr && !temporary) {
     old_front->status &= ~WOS_CURRENT;
     Send(old_front, EVT_NON_CURRENT);
   }
@@ -71,7 +73,7 @@ void TOOLKIT_WINDOW_MANAGER::Add(TOOLKIT_WINDOW_OBJECT* window) {
     Send(window, EVT_INITIALISE);
   }
   RebuildRegions();
-  if (old_front != nullptr) Send(old_front, EVT_REDISPLAY);
+  if (old_front != nullptr && !temporary) Send(old_front, EVT_REDISPLAY);
   Send(window, EVT_REDISPLAY);
 }
 

@@ -107,6 +107,10 @@ TEST_F(MainWindowTest, ConstructionGivesTitleMenuBarAndTheTripClock) {
   EXPECT_EQ(client.right, 638);
   EXPECT_EQ(clock_->Slot(AMBIENT_SLOT_CLOCK)[0], 1);
   EXPECT_EQ(main_->mode, MODE_NONE);
+  EXPECT_EQ(Screen(320, 5), LOOK_BLUE);     // the current window's title bar
+  EXPECT_EQ(Screen(320, 30), LOOK_GREY);    // the menu bar
+  EXPECT_EQ(Screen(320, 39), LOOK_BLACK);   // its bottom line
+  EXPECT_EQ(Screen(320, 200), LOOK_GREY);   // the client area
 }
 
 TEST_F(MainWindowTest, EveryRangeBoundaryReachesItsHandlerOrNone) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "datagen/byte_writer.h"
@@ -242,6 +243,83 @@ TEST(ToolkitStorageTest, HelpLookupTakesTheFirstEntryOfTheContext) {
   }
   std::string title, text;
   EXPECT_FALSE(ToolkitStorageLoadHelp(nullptr, 7, &title, &text));
+}
+
+TEST(ToolkitStorageTest, HelpLookupFailsWhenTheFirstMatchIsTheDirectoryItself) {
+  STORAGE_WRITER writer;
+  writer.AddObject("~UI_HELP~Seven", 7, Topic("Seven", "text"));
+  std::vector<uint8_t> bytes = writer.Build();
+  STORED file;
+  ASSERT_EQ(file.Open(bytes), STORAGE_ERR_NONE);
+  ASSERT_EQ(file.storage.ChangeDirectory("~UI_HELP"), STORAGE_ERR_NONE);
+  STORAGE_INODE help;
+  ASSERT_EQ(file.storage.ReadInode(file.storage.ListDirectory()[0].inode, &help), STORAGE_ERR_NONE);
+  for (int entry : {0, 1}) {  // "." at offset 0, ".." after its 11 bytes
+    SCOPED_TRACE(entry == 0 ? "." : "..");
+    std::vector<uint8_t> patched = bytes;
+    patched[help.direct[0] * 256 + (entry == 0 ? 2 : 13)] = 7;
+    STORED other;
+    ASSERT_EQ(other.Open(patched), STORAGE_ERR_NONE);
+    std::string title, text;
+    EXPECT_FALSE(ToolkitStorageLoadHelp(&other.storage, 7, &title, &text));
+  }
+}
+
+TEST(ToolkitStorageTest, ImagesLoadOnlyWhenWhole) {
+  STORAGE_WRITER writer;
+  writer.AddObject("~UI_ICON~GOOD", 22, {2, 0, 3, 0, 1, 2, 3, 4, 5, 6});
+  writer.AddObject("~UI_ICON~SHORT", 22, {2, 0, 3, 0, 1, 2, 3, 4, 5});
+  writer.AddObject("~UI_ICON~NOSIZE", 22, {2, 0, 3});
+  writer.AddObject("~UI_ICON~EMPTY", 22, {0, 0, 0, 0});
+  STORED file;
+  ASSERT_EQ(file.Open(writer.Build()), STORAGE_ERR_NONE);
+  struct CASE {
+    const char* name;
+    bool loads;
+    int32_t width, height;
+  };
+  const CASE cases[] = {{"GOOD", true, 2, 3},     {"EMPTY", true, 0, 0},    {"SHORT", false, -1, -1},
+                        {"NOSIZE", false, -1, -1}, {"MISSING", false, -1, -1}, {"~GOOD", false, -1, -1}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t width = -1, height = -1;
+    std::vector<uint8_t> pixels;
+    EXPECT_EQ(ToolkitStorageLoadImage(&file.storage, "~UI_ICON", c.name, &width, &height, &pixels), c.loads);
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    EXPECT_EQ(pixels.size(), c.loads ? size_t(c.width * c.height) : 0u);
+  }
+}
+
+TEST(ToolkitStorageTest, WriterRefusesWhatTheFormatCannotHold) {
+  struct CASE {
+    const char* what;
+    std::function<void(STORAGE_WRITER*)> add;
+  };
+  const CASE cases[] = {
+      {"name of 65 characters", [](STORAGE_WRITER* w) { w->AddObject("~" + std::string(65, 'n'), 1, {}); }},
+      {"object below an object", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, {}), w->AddObject("~A~B", 1, {}); }},
+      {"directory over an object", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, {}), w->AddDirectory("~A"); }},
+      {"inode taken", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, {}, 5), w->AddObject("~B", 1, {}, 5); }},
+      {"inode beyond the tables", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, {}, 1106 * 16); }},
+      {"a \".\" name", [](STORAGE_WRITER* w) { w->AddObject("~UI_HELP~.", 1, {}); }},
+      {"object of 16534 blocks", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, std::vector<uint8_t>(16533 * 256 + 1)); }},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.what);
+    STORAGE_WRITER writer;
+    writer.AddObject("~KEEP", 1, Pattern(10));
+    c.add(&writer);
+    EXPECT_TRUE(writer.Build().empty());
+  }
+  STORAGE_WRITER replaced;
+  replaced.AddObject("~A", 1, Pattern(10));
+  replaced.AddObject("~A", 2, Pattern(700));
+  STORED file;
+  ASSERT_EQ(file.Open(replaced.Build()), STORAGE_ERR_NONE);
+  EXPECT_EQ(file.storage.ListDirectory().size(), 3u);
+  EXPECT_EQ(file.storage.OpenObject("A").Size(), 700u);
+  EXPECT_EQ(file.storage.OpenObject("A").ObjectId(), 2);
 }
 
 TEST(ToolkitStorageTest, OpenSearchesThePathAndNeverCreatesTheFile) {

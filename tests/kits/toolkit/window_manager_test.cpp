@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
 #include "kits/toolkit/toolkit_title.h"
@@ -134,6 +135,69 @@ TEST_F(WindowManagerTest, FrontWindowTitleIsBlueAndTheOthersGrey) {
   EXPECT_EQ(Screen(305, 55), LOOK_BLUE);
   EXPECT_EQ(Screen(10, 50), LOOK_BLACK);  // the border
   EXPECT_EQ(Screen(15, 150), LOOK_GREY);  // the face
+}
+
+// A selectable child that logs the keys it is handed and the user-function calls.
+class LOG_OBJECT : public TOOLKIT_WINDOW_OBJECT {
+ public:
+  LOG_OBJECT(const char* name, int32_t left, std::vector<std::string>* log)
+      : TOOLKIT_WINDOW_OBJECT(left, 10, 40, 20, WOF_PIXEL_UNITS, 0), log_(log) {
+    SetName(name);
+    user_function = Notify;
+  }
+  int32_t HandleEvent(TOOLKIT_EVENT& event) override {
+    if (event.type == DEV_KEYBOARD && (event.raw_code & 0xFF) == 'x') {
+      log_->push_back(Name() + " key");
+      return event.type;
+    }
+    return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+  }
+  static int32_t Notify(TOOLKIT_WINDOW_OBJECT* object, TOOLKIT_EVENT&, int32_t code) {
+    static_cast<LOG_OBJECT*>(object)->log_->push_back(object->Name() + " " + std::to_string(code));
+    return code;
+  }
+
+ private:
+  std::vector<std::string>* log_;
+};
+
+int32_t g_help_context = -1;
+void ShowHelp(TOOLKIT_WINDOW_MANAGER*, int32_t context) { g_help_context = context; }
+
+TEST_F(WindowManagerTest, KeysFollowAddingOrderAndEscF1AndDoubleClicksAreMapped) {
+  auto* dialog = new UIW_WINDOW(100, 100, 300, 200, WOF_PIXEL_UNITS | WOF_BORDER, 0, 35);
+  auto* first = new LOG_OBJECT("first", 10, &log_);
+  auto* second = new LOG_OBJECT("second", 100, &log_);
+  dialog->Add(new TOOLKIT_TITLE("Dialog", 5));
+  dialog->Add(first);
+  dialog->Add(second);
+  windows_->Add(dialog);
+  std::string title;
+  EXPECT_EQ(dialog->Query(QUERY_GET_TITLE, &title), 1);
+  EXPECT_EQ(title, "Dialog");
+  dialog->Query(QUERY_SET_TITLE, const_cast<char*>("Renamed"));
+  EXPECT_EQ(dialog->TitleText(), "Renamed");
+  EXPECT_EQ(dialog->Current(), second);  // the last child added has the focus
+  Key("Tab");
+  Key("x");
+  Key("Tab");
+  Key("x");
+  EXPECT_EQ(log_, (std::vector<std::string>{"first key", "second key"}));
+  g_toolkit_help_hook = ShowHelp;
+  Key("F1");
+  Key("Esc");
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_HELP, EVT_CLOSE}));
+  TOOLKIT_EVENT help(EVT_HELP);
+  windows_->HandleEvent(help);
+  EXPECT_EQ(g_help_context, 35);
+  g_toolkit_help_hook = nullptr;
+  log_.clear();
+  const TOOLKIT_RECT box = first->true_region;
+  Click(box.left + 2, box.top + 2);
+  Click(box.left + 2, box.top + 2);
+  DosDelay(1000);
+  Click(box.left + 2, box.top + 2);
+  EXPECT_EQ(log_, (std::vector<std::string>{"first 1012"}));
 }
 
 // A window with a menu bar of two items, posting 10022/10026 and 10501.

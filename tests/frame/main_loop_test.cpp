@@ -1,0 +1,76 @@
+// The main loop on the headless host with a script: it shows the main window, works its
+// menu from the keyboard (the screenshot of the open Trip menu), and ends on Ctrl+C with
+// its shutdown; without a mouse it stops with its message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/main_loop.h"
+#include "kits/host/headless/headless_backend.h"
+#include "kits/toolkit/toolkit_window_manager.h"
+#include "platform/display_device.h"
+
+namespace {
+
+struct RUN {
+  int code = -1;
+  std::string out;
+  std::vector<std::string> log;
+};
+
+RUN RunScripted(const char* script_text, bool no_mouse) {
+  HOST_SETTINGS settings;
+  settings.backend = "headless";
+  settings.shots = TARNW_BINARY_DIR "/shots";
+  settings.no_mouse = no_mouse;
+  std::vector<SCRIPT_ACTION> script;
+  SCRIPT_ERROR error;
+  EXPECT_TRUE(ParseScript(script_text, &script, &error)) << error.reason;
+  auto host = std::make_unique<HEADLESS_BACKEND>(settings, script);
+  HEADLESS_BACKEND* headless = host.get();
+  auto previous = HostReplace(std::move(host));
+  auto* display = new DISPLAY_DEVICE(0x113, 0);
+  display->SetFixedColours();
+  g_display = display;
+  RUN run;
+  testing::internal::CaptureStdout();
+  run.code = RunProgramLoop(display, nullptr, nullptr);
+  run.out = testing::internal::GetCapturedStdout();
+  run.log = headless->LogLines();
+  EXPECT_EQ(g_display, nullptr);  // deleted on the way out
+  EXPECT_EQ(g_toolkit_window_manager, nullptr);
+  HostReplace(std::move(previous));
+  return run;
+}
+
+TEST(MainLoopTest, ShowsTheMainWindowWorksTheMenuAndEndsOnCtrlC) {
+  const std::string shot = TARNW_BINARY_DIR "/shots/main_window_trip_menu.png";
+  std::filesystem::remove(shot);
+  const RUN run = RunScripted(
+      "wait 300\n"
+      "key Alt+T\n"
+      "wait 300\n"
+      "key Down\n"
+      "wait 300\n"
+      "shot main_window_trip_menu.png\n"
+      "wait 100\n"
+      "key Ctrl+C\n"
+      "wait 5000\n"
+      "log not reached\n",
+      false);
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  for (const std::string& line : run.log) EXPECT_NE(line, "script not reached");
+}
+
+TEST(MainLoopTest, MissingMouseStopsWithItsMessage) {
+  const RUN run = RunScripted("", true);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out, "\nMouse driver not found.");
+}
+
+}  // namespace

@@ -7,10 +7,13 @@
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
 #include "kits/toolkit/toolkit_device.h"
+#include "kits/toolkit/toolkit_path.h"
+#include "kits/toolkit/toolkit_storage.h"
 #include "platform/ambient_device.h"
 #include "platform/display_device.h"
 #include "platform/keyboard_device.h"
 #include "platform/mouse_device.h"
+#include "platform/sound_effects.h"
 
 namespace {
 
@@ -31,7 +34,10 @@ class CURSOR_DEVICE : public TOOLKIT_DEVICE {
 
 }  // namespace
 
-int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table) {
+UI_STORAGE* g_window_storage = nullptr;
+
+int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table,
+                   const TOOLKIT_PATH* search_path) {
   // 22. The mouse.
   auto* mouse = new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_WAIT);
   if (mouse->installed == 0) {
@@ -41,6 +47,10 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
     std::printf("\nMouse driver not found.");
     return 1;
   }
+  // The sounds the clock device and the main window play go through the sound gates.
+  g_ambient_sound_hook = PlayBackgroundSound;
+  g_main_window_hooks.play_comment_sound = PlayCommentSound;
+  g_main_window_hooks.get_sound_state = GetSoundState;
   // 23. The event manager and its devices, in their polling order.
   auto* events = new TOOLKIT_EVENT_MANAGER(display, 100);
   auto* keyboard = new KEYBOARD_DEVICE(DEV_STATE_ON);
@@ -50,7 +60,9 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   events->Add(mouse);
   events->Add(cursor);
   events->Add(clock);
-  // 24. The window-resource storage comes with its reader; a missing one never stops the run.
+  // 24. The search path and the window-resource storage; a missing file never stops the run.
+  if (search_path != nullptr) ToolkitSetSearchPath(search_path);
+  g_window_storage = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
   // 25. The window manager and the main window.
   auto* windows = new APP_WINDOW_MANAGER(display, events);
   auto* main_window = new MAIN_WINDOW(nullptr, scene, trophy_table);
@@ -67,7 +79,10 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
     answer = windows->HandleEvent(event);
   } while (answer != EVT_EXIT && answer != EVT_NO_WINDOW);
 
-  // Shutdown: window manager (with every window), event manager (with its devices), display.
+  // Shutdown: storage, window manager (with every window), event manager (with its devices),
+  // display; the search path belongs to the caller.
+  ToolkitStorageClose(g_window_storage);
+  g_window_storage = nullptr;
   delete windows;
   delete events;
   delete display;

@@ -72,39 +72,40 @@ class MAIN_WINDOW : public UIW_WINDOW {
   // Keeps the five menu items' regions (once).
   void SaveMenuLayout();
 
-  int32_t mode = MODE_NONE;
-  TOOLKIT_PULL_DOWN_MENU* menu_bar = nullptr;
-  TOOLKIT_PULL_DOWN_ITEM* menu_items[5] = {};
-  TOOLKIT_WINDOW_OBJECT* intro_screen = nullptr;
-  TOOLKIT_WINDOW_OBJECT* start_menu = nullptr;
-  TOOLKIT_WINDOW_OBJECT* tool_bar = nullptr;
-  int32_t repellent = 0;
-  TOOLKIT_WINDOW_OBJECT* repellent_button = nullptr;
-  TOOLKIT_WINDOW_OBJECT* dock_view = nullptr;
-  TOOLKIT_WINDOW_OBJECT* lodge_view = nullptr;
-  TOOLKIT_WINDOW_OBJECT* bait_shop_view = nullptr;
-  TOOLKIT_WINDOW_OBJECT* fishing_screen = nullptr;
-  TOOLKIT_WINDOW_OBJECT* map_screen = nullptr;
-  int32_t clock_state[2] = {};
-  int32_t daylight_state = 0;
-  int32_t daylight_warned = 0;
-  int32_t end_of_trip_opened = 0;  // 1 once End Of Trip opened for this trip's sunset
-  TOOLKIT_WINDOW_OBJECT* clock_field = nullptr;
-  TOOLKIT_WINDOW_OBJECT* dock_picture = nullptr;
-  TOOLKIT_WINDOW_OBJECT* lodge_picture = nullptr;
-  TOOLKIT_WINDOW_OBJECT* bait_shop_picture = nullptr;
-  TOOLKIT_WINDOW_OBJECT* view_pane = nullptr;
-  TOOLKIT_WINDOW_OBJECT* cast_info_panel = nullptr;
-  TOOLKIT_WINDOW_OBJECT* fishing_panels[3] = {};
-  TOOLKIT_WINDOW_OBJECT* position_button = nullptr;
-  TOOLKIT_WINDOW_OBJECT* map_pane = nullptr;
-  TOOLKIT_WINDOW_OBJECT* position_info_panel = nullptr;
-  SCENE* scene;
-  TROPHY_TABLE* trophy_table;
-  TRIP_STATE* trip_state = nullptr;
-  RECORD_LIST anglers, sites, lures, rods, reels, lines, tackle_boxes, notebooks;
-  int32_t menu_layout_saved = 0;
-  TOOLKIT_RECT menu_layout[5][2] = {};
+  int32_t mode = MODE_NONE;                               // the place shown (MODE_)
+  TOOLKIT_PULL_DOWN_MENU* menu_bar = nullptr;             // the menu bar
+  TOOLKIT_PULL_DOWN_ITEM* menu_items[5] = {};             // Trip, Action, Windows, Options, Help
+  TOOLKIT_WINDOW_OBJECT* intro_screen = nullptr;          // the intro screen while shown
+  TOOLKIT_WINDOW_OBJECT* start_menu = nullptr;            // the start menu while shown
+  TOOLKIT_WINDOW_OBJECT* tool_bar = nullptr;              // the tool bar while a place is shown
+  int32_t repellent = 0;                                  // 1 while the player carries repellent
+  TOOLKIT_WINDOW_OBJECT* repellent_button = nullptr;      // the tool bar's repellent button
+  TOOLKIT_WINDOW_OBJECT* dock_view = nullptr;             // the dock's view while shown
+  TOOLKIT_WINDOW_OBJECT* lodge_view = nullptr;            // the lodge's view while shown
+  TOOLKIT_WINDOW_OBJECT* bait_shop_view = nullptr;        // the bait shop's view while shown
+  TOOLKIT_WINDOW_OBJECT* fishing_screen = nullptr;        // the fishing screen while shown
+  TOOLKIT_WINDOW_OBJECT* map_screen = nullptr;            // the map screen while shown
+  int32_t clock_state[2] = {};                            // kept by the tool bar's clock field
+  int32_t daylight_state = 0;                             // 0 day, 1 and 2 running short, 3 after sunset
+  int32_t daylight_warned = 0;                            // 1 once the daylight warning was given
+  int32_t end_of_trip_opened = 0;                         // 1 once End Of Trip opened for this sunset
+  TOOLKIT_WINDOW_OBJECT* clock_field = nullptr;           // the tool bar's clock field
+  TOOLKIT_WINDOW_OBJECT* dock_picture = nullptr;          // the dock's picture object
+  TOOLKIT_WINDOW_OBJECT* lodge_picture = nullptr;         // the lodge's picture object
+  TOOLKIT_WINDOW_OBJECT* bait_shop_picture = nullptr;     // the bait shop's picture object
+  TOOLKIT_WINDOW_OBJECT* view_pane = nullptr;             // the fishing screen's 3D pane
+  TOOLKIT_WINDOW_OBJECT* cast_info_panel = nullptr;       // the cast-information panel
+  TOOLKIT_WINDOW_OBJECT* fishing_panels[3] = {};          // the fishing screen's other panels
+  TOOLKIT_WINDOW_OBJECT* position_button = nullptr;       // the position button
+  TOOLKIT_WINDOW_OBJECT* map_pane = nullptr;              // the map screen's map pane
+  TOOLKIT_WINDOW_OBJECT* position_info_panel = nullptr;   // the map's position-information panel
+  SCENE* scene;                                           // the scene (given by start-up)
+  TROPHY_TABLE* trophy_table;                             // the trophy table (given by start-up)
+  TRIP_STATE* trip_state = nullptr;                       // the trip state, made here
+  RECORD_LIST anglers, sites, lures, rods, reels, lines;  // record lists of the data files
+  RECORD_LIST tackle_boxes, notebooks;                    // record lists of the player's files
+  int32_t menu_layout_saved = 0;                          // 1 once the menu layout was kept
+  TOOLKIT_RECT menu_layout[5][2] = {};                    // the five items' true and relative regions
 
  private:
   int32_t Exit();

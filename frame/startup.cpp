@@ -9,6 +9,7 @@
 #include "data/data_container.h"
 #include "data/program_paths.h"
 #include "data/trophy_table.h"
+#include "frame/main_loop.h"
 #include "frame/program_state.h"
 #include "frame/switches.h"
 #include "kits/dos/dos_crt.h"
@@ -188,10 +189,7 @@ int DosProgramMain(int argc, char* argv[]) {
   // 20 and 21. A screen smaller than 640 x 480 ends the program quietly; the mini cells.
   if (FinishDisplaySteps(&g_display) == 0) return 0;
 
-  // The later start-up steps and the main loop come with the parts that provide them. The
-  // display goes as the shutdown order says; the search path is destroyed on the way out;
-  // the containers and the trophy table stay until the program ends.
-  delete g_display;
-  g_display = nullptr;
-  return 0;
+  // 22 to 28, the main loop and the shutdown. Steps 19 (the scene) and 26 (the error
+  // system and the help window) come with the parts that provide them.
+  return RunProgramLoop(g_display, nullptr, g_trophy_table, &search_path);
 }

@@ -140,20 +140,20 @@ class TOOLKIT_WINDOW_OBJECT {
   // Redraws the object now.
   void Redisplay();
 
-  int32_t screen_id = 0;
-  int32_t object_flags;
-  int32_t advanced_flags;
-  int32_t status = 0;
-  TOOLKIT_RECT true_region{0, 0, -1, -1};
-  TOOLKIT_RECT relative_region;
-  TOOLKIT_RECT clip_region{0, 0, -1, -1};
-  TOOLKIT_WINDOW_OBJECT* parent = nullptr;
-  int32_t help_context = 0;
-  TOOLKIT_USER_FUNCTION user_function = nullptr;
-  int32_t class_id = WID_WINDOW_OBJECT;
-  int32_t search_class_id = WID_WINDOW_OBJECT;
-  int32_t number_id = 0;
-  int32_t value = 0;
+  int32_t screen_id = 0;                      // the top-level window's screen id
+  int32_t object_flags;                       // WOF_ bits
+  int32_t advanced_flags;                     // WOAF_ bits
+  int32_t status = 0;                         // WOS_ bits
+  TOOLKIT_RECT true_region{0, 0, -1, -1};     // where the object is on the screen
+  TOOLKIT_RECT relative_region;               // where it is in its parent's client area
+  TOOLKIT_RECT clip_region{0, 0, -1, -1};     // the area it may draw in
+  TOOLKIT_WINDOW_OBJECT* parent = nullptr;    // the window holding it (null: top level)
+  int32_t help_context = 0;                   // the help topic of the object
+  TOOLKIT_USER_FUNCTION user_function = nullptr;  // called on selections and double clicks
+  int32_t class_id = WID_WINDOW_OBJECT;       // the toolkit class (WID_)
+  int32_t search_class_id = WID_WINDOW_OBJECT;  // the class searches match
+  int32_t number_id = 0;                      // the program's number for the object
+  int32_t value = 0;                          // a button's or menu item's value
 
  protected:
   std::string name_;

@@ -274,6 +274,27 @@ TEST_F(MainWindowTest, InternalCommandsOpenTheirWindowsDirectlyAndPostTheirFollo
   EXPECT_EQ(main_->mode, MODE_NONE);  // opening directly never changes the mode
 }
 
+std::vector<int32_t> g_resets;
+void TripResets(MAIN_WINDOW*, int32_t resume) { g_resets.push_back(resume); }
+
+TEST_F(MainWindowTest, FirstTripFromTheIntroGetsTheNewTripResets) {
+  g_main_window_hooks.trip_resets = TripResets;
+  g_resets.clear();
+  main_->repellent = 1;
+  main_->daylight_warned = 1;
+  main_->end_of_trip_opened = 1;
+  EXPECT_EQ(Send(CMD_START_TRIP_FROM_INTRO), CMD_START_TRIP_FROM_INTRO);
+  EXPECT_EQ(g_resets, (std::vector<int32_t>{0}));
+  EXPECT_EQ(main_->repellent, 0);
+  EXPECT_EQ(main_->daylight_warned, 0);
+  EXPECT_EQ(main_->end_of_trip_opened, 0);
+  EXPECT_EQ(main_->mode, MODE_DOCK);
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{CMD_DOCK_ENTER}));
+  Send(CMD_START_TRIP);  // a later new trip: the same resets
+  EXPECT_EQ(g_resets, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(Drain(), (std::vector<int32_t>{WIN_START_VIEW}));
+}
+
 TEST_F(MainWindowTest, ResumePostsTheWindowOfTheSavedPlace) {
   struct CASE {
     int32_t place, posted;

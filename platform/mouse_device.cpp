@@ -83,7 +83,10 @@ void MOUSE_DEVICE::ScreenSize(int32_t* width, int32_t* height) const {
 void MOUSE_DEVICE::Resync() {
   driver_.suspended = 1;
   Host().SetMousePosition(x_, y_);
-  driver_.last_x = driver_.last_y = 0xFFFF;
+  // The host reports positions in screen pixels, so after the move the driver's position is
+  // known: the next report moves the pointer by exactly where the host's pointer went.
+  driver_.last_x = x_ * driver_.divisor_x;
+  driver_.last_y = y_ * driver_.divisor_y;
   driver_.accum_dx = driver_.accum_dy = 0;
   driver_.suspended = 0;
 }

@@ -64,6 +64,20 @@ TEST_F(InputDevicesTest, PollTurnsHostReportsIntoClampedEventsWithoutLosingAButt
   EXPECT_EQ(releases, 30);
 }
 
+TEST_F(InputDevicesTest, PointerGoesWhereTheHostPointerGoesFromTheFirstReport) {
+  auto* mouse = new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_ARROW);
+  events_->Add(mouse);  // centred at (320, 240), where the host pointer is put too
+  struct CASE {
+    int x, y;
+  } moves[] = {{100, 50}, {101, 50}, {639, 479}, {0, 0}};
+  for (const CASE& m : moves) {
+    host_->Mouse(m.x, m.y, 0);
+    mouse->Poll();
+    EXPECT_EQ(mouse->X(), m.x) << m.x << "," << m.y;
+    EXPECT_EQ(mouse->Y(), m.y) << m.x << "," << m.y;
+  }
+}
+
 TEST_F(InputDevicesTest, HiddenPointerStaysHiddenOnStateOnAndAnImageShowsItWhereTheMouseIs) {
   auto* mouse = new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_ARROW);
   events_->Add(mouse);

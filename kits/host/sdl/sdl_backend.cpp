@@ -129,6 +129,8 @@ int SDL_BACKEND::OpenScreen(int width, int height) {
   window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                              height * scale, SDL_WINDOW_RESIZABLE);
   if (window_ != nullptr) {
+    // The program draws its own pointer over the screen; the system's would be a second one.
+    SDL_ShowCursor(SDL_DISABLE);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }

@@ -40,12 +40,7 @@ TOOLKIT_PULL_DOWN_MENU::TOOLKIT_PULL_DOWN_MENU(int32_t indentation, int32_t obje
 }
 
 TOOLKIT_PULL_DOWN_MENU::~TOOLKIT_PULL_DOWN_MENU() {
-  if (popup_ != nullptr) {
-    TOOLKIT_POPUP_MENU* popup = popup_;
-    popup->DetachOwner();
-    popup_ = nullptr;
-    if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->CloseWindow(popup);
-  }
+  CloseOwnedPopup();
   for (TOOLKIT_PULL_DOWN_ITEM* item : items_) delete item;
 }
 

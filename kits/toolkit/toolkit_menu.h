@@ -73,7 +73,6 @@ class TOOLKIT_PULL_DOWN_MENU : public TOOLKIT_WINDOW_OBJECT, public TOOLKIT_POPU
   int32_t ItemAt(int32_t x, int32_t y) const;
 
   std::vector<TOOLKIT_PULL_DOWN_ITEM*> items_;
-  TOOLKIT_POPUP_MENU* popup_ = nullptr;
   int32_t current_ = -1;
   bool switching_ = false;  // a pop-up closes because another one opens
 };

@@ -229,3 +229,11 @@ int32_t TOOLKIT_POPUP_MENU::HandleEvent(TOOLKIT_EVENT& event) {
       return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }
+
+void TOOLKIT_POPUP_OWNER::CloseOwnedPopup() {
+  if (popup_ == nullptr) return;
+  TOOLKIT_POPUP_MENU* popup = popup_;
+  popup->DetachOwner();
+  popup_ = nullptr;
+  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->CloseWindow(popup);
+}

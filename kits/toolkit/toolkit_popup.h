@@ -60,6 +60,11 @@ class TOOLKIT_POPUP_OWNER {
   virtual void PopupClosed(TOOLKIT_POPUP_MENU* popup) = 0;
   // Left or right in the open menu: moves to the neighbouring menu; false when none.
   virtual bool MoveToNeighbour(int32_t step) { (void)step; return false; }
+
+ protected:
+  // Closes the open menu, if any, without being told of it (the owner is going away).
+  void CloseOwnedPopup();
+  TOOLKIT_POPUP_MENU* popup_ = nullptr;  // the menu open for this owner, or null
 };
 
 class TOOLKIT_POPUP_MENU : public TOOLKIT_WINDOW_OBJECT {

@@ -80,12 +80,7 @@ TOOLKIT_SYSTEM_BUTTON::TOOLKIT_SYSTEM_BUTTON(int32_t button_flags, int32_t objec
 }
 
 TOOLKIT_SYSTEM_BUTTON::~TOOLKIT_SYSTEM_BUTTON() {
-  if (popup_ != nullptr) {
-    TOOLKIT_POPUP_MENU* popup = popup_;
-    popup->DetachOwner();
-    popup_ = nullptr;
-    if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->CloseWindow(popup);
-  }
+  CloseOwnedPopup();
   for (TOOLKIT_POPUP_ITEM* item : items_) delete item;
 }
 

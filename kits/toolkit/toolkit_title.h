@@ -53,5 +53,4 @@ class TOOLKIT_SYSTEM_BUTTON : public TOOLKIT_WINDOW_OBJECT, public TOOLKIT_POPUP
 
  private:
   std::vector<TOOLKIT_POPUP_ITEM*> items_;
-  TOOLKIT_POPUP_MENU* popup_ = nullptr;
 };

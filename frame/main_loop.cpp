@@ -5,6 +5,7 @@
 
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
+#include "frame/error_beep.h"
 #include "frame/main_window.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_path.h"
@@ -51,6 +52,7 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   g_ambient_sound_hook = PlayBackgroundSound;
   g_main_window_hooks.play_comment_sound = PlayCommentSound;
   g_main_window_hooks.get_sound_state = GetSoundState;
+  g_toolkit_beep_hook = ErrorBeep;
   // 23. The event manager and its devices, in their polling order.
   auto* events = new TOOLKIT_EVENT_MANAGER(display, 100);
   auto* keyboard = new KEYBOARD_DEVICE(DEV_STATE_ON);

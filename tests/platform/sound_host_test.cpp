@@ -9,38 +9,22 @@
 #include <vector>
 
 #include "data/config_file.h"
-#include "data/data_container.h"
-#include "datagen/container_writer.h"
-#include "support/test_hosts.h"
+#include "support/sound_container.h"
 #include "support/temp_drive.h"
+#include "support/test_hosts.h"
 
 namespace {
 
 class SoundHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CONTAINER_WRITER writer;
-    char name[16];
-    for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
-      FormatSoundName(PreloadEffect(slot), name);
-      writer.Add(name, std::vector<uint8_t>(2205, 140));
-    }
-    writer.Add("577.TWR", std::vector<uint8_t>(33075, 90));  // a second and a half
-    ASSERT_TRUE(writer.Write((drive_.Root() / "BO_OSTRL.TCR").string()));
-    container_ = std::make_unique<DATA_CONTAINER>(drive_.Dos("BO_OSTRL.TCR"));
-    saved_ = g_containers[7];
-    g_containers[7] = container_.get();
+    ASSERT_TRUE(sounds_.Ready());
     g_option_sound_on = g_option_comments = 1;
-  }
-  void TearDown() override {
-    SoundShutdown();
-    g_containers[7] = saved_;
   }
 
   TEMP_DRIVE drive_;
   SCOPED_HEADLESS_HOST host_;  // in place from construction to destruction
-  std::unique_ptr<DATA_CONTAINER> container_;
-  DATA_CONTAINER* saved_ = nullptr;
+  TEST_SOUND_CONTAINER sounds_{drive_};
 };
 
 TEST_F(SoundHostTest, LogShowsThePreloadsAndACommentIsWaitedForToItsEnd) {

@@ -18,27 +18,6 @@ namespace {
 constexpr int kCells[4][2] = {{8, 8}, {7, 15}, {8, 16}, {14, 21}};
 constexpr const char* kNames[4] = {"FONT8.TWF", "FONT11.TWF", "FONT13.TWF", "LED19.TWF"};
 
-int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
-
-TWF_FONT FromTables(const STRIKE_TABLES& t, int n) {
-  TWF_FONT f;
-  f.first = 32;
-  f.last = 255;
-  f.default_char = '?';
-  f.fixed_advance = kCells[n][0];
-  f.height = t.height;
-  f.baseline = t.baseline;
-  f.strip_width = t.strip_width;
-  f.bytes_per_row = t.bytes_per_row;
-  f.advances.assign(t.advances, t.advances + 224);
-  for (signed char left : t.lefts) f.lefts.push_back(static_cast<uint8_t>(left));
-  f.locations.assign(t.locations, t.locations + 225);
-  const size_t bytes = std::strlen(t.hex) / 2;
-  for (size_t i = 0; i < bytes; ++i)
-    f.bits.push_back(static_cast<uint8_t>(HexDigit(t.hex[2 * i]) * 16 + HexDigit(t.hex[2 * i + 1])));
-  return f;
-}
-
 // Seven-segment glyphs: segments a to g as bits 0 to 6.
 constexpr uint8_t kDigitSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
@@ -115,7 +94,7 @@ TWF_FONT GeneratedFont(int n) {
     font.fixed_advance = kCells[0][0];
     return font;
   }
-  return FromTables(FontStrikeTables(n), n);
+  return GfxStrikeFromTables(FontStrikeTables(n), kCells[n][0]);
 }
 
 void AddFontEntries(CONTAINER_WRITER& fonts) {

@@ -2,6 +2,7 @@
 // FONT13 and the seven-segment LED19), and seed files for the display's fuzz targets.
 #pragma once
 
+#include "kits/gfx/gfx_builtin_font.h"
 #include "kits/gfx/gfx_text.h"
 
 #include <cstdint>
@@ -10,17 +11,8 @@
 
 class CONTAINER_WRITER;
 
-// A strike font as rendered: codes 32 to 255, strip bits with bit 7 leftmost.
-struct STRIKE_TABLES {
-  int height, baseline, strip_width, bytes_per_row;
-  unsigned char advances[224];    // 255: no glyph
-  signed char lefts[224];         // -1 with advance 255: no glyph
-  unsigned short locations[225];  // strip x of each glyph and the end of the last
-  const char* hex;                // the strip, two hex digits a byte
-};
-
 // The rendered tables of font 1 (11 px) or 2 (13 px).
-const STRIKE_TABLES& FontStrikeTables(int font);
+const GFX_STRIKE_TABLES& FontStrikeTables(int font);
 
 // One font ready to be written in the .TWF layout: the kit's strike record.
 using TWF_FONT = GFX_STRIKE;

@@ -6,7 +6,7 @@
 
 namespace {
 
-const STRIKE_TABLES kFont11 = {
+const GFX_STRIKE_TABLES kFont11 = {
   15, 11, 1111, 140,
   {
    4, 3, 5, 9, 7, 10, 10, 3, 4, 4, 6, 9, 4, 4, 4, 4,
@@ -112,7 +112,7 @@ const STRIKE_TABLES kFont11 = {
   "00000000000000000000"
 };
 
-const STRIKE_TABLES kFont13 = {
+const GFX_STRIKE_TABLES kFont13 = {
   16, 12, 1307, 164,
   {
    4, 5, 5, 11, 8, 12, 11, 3, 5, 5, 7, 11, 4, 5, 4, 4,
@@ -234,7 +234,7 @@ const STRIKE_TABLES kFont13 = {
 
 }  // namespace
 
-const STRIKE_TABLES& FontStrikeTables(int font) {
+const GFX_STRIKE_TABLES& FontStrikeTables(int font) {
   switch (font) {
     case 2: return kFont13;
     default: return kFont11;

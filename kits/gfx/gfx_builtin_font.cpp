@@ -6,15 +6,7 @@
 
 namespace {
 
-struct STRIKE_TABLES {
-  int height, baseline, strip_width, bytes_per_row;
-  unsigned char advances[224];
-  signed char lefts[224];
-  unsigned short locations[225];
-  const char* hex;
-};
-
-const STRIKE_TABLES kFont8 = {
+const GFX_STRIKE_TABLES kFont8 = {
   8, 7, 806, 102,
   {
    5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5,
@@ -88,12 +80,14 @@ const STRIKE_TABLES kFont8 = {
 
 int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
-GFX_STRIKE MakeStrike(const STRIKE_TABLES& t) {
+}  // namespace
+
+GFX_STRIKE GfxStrikeFromTables(const GFX_STRIKE_TABLES& t, int32_t fixed_advance) {
   GFX_STRIKE s;
   s.first = 32;
   s.last = 255;
   s.default_char = '?';
-  s.fixed_advance = 8;
+  s.fixed_advance = fixed_advance;
   s.height = t.height;
   s.baseline = t.baseline;
   s.strip_width = t.strip_width;
@@ -107,9 +101,7 @@ GFX_STRIKE MakeStrike(const STRIKE_TABLES& t) {
   return s;
 }
 
-}  // namespace
-
 const GFX_STRIKE& GfxBuiltinStrike() {
-  static const GFX_STRIKE strike = MakeStrike(kFont8);
+  static const GFX_STRIKE strike = GfxStrikeFromTables(kFont8, 8);
   return strike;
 }

@@ -177,3 +177,6 @@ bool ToolkitStorageLoadImage(UI_STORAGE* storage, const std::string& directory, 
 
 // Writes the storage's fatal message to the console and ends the program (exit code 1).
 [[noreturn]] void ToolkitStorageFatal();
+
+// The program's window-resource storage (bitmaps and icons); null until start-up opens it.
+extern UI_STORAGE* g_toolkit_resources;

@@ -1,20 +1,12 @@
 // Title bars and system buttons.
 #include "kits/toolkit/toolkit_title.h"
 
+#include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_window.h"
 #include "kits/toolkit/toolkit_window_manager.h"
 #include "platform/display_device.h"
 
 namespace {
-
-// Raised face: grey with a white top-left and a dark grey bottom-right edge.
-void DrawRaised(DISPLAY_DEVICE* d, int32_t sid, const TOOLKIT_RECT& r) {
-  d->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_GREY, LOOK_GREY), 0, 1, 0, nullptr);
-  d->DrawLine(sid, r.left, r.top, r.right - 1, r.top, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, nullptr);
-  d->DrawLine(sid, r.left, r.top, r.left, r.bottom - 1, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, nullptr);
-  d->DrawLine(sid, r.left, r.bottom, r.right, r.bottom, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 1, 0, nullptr);
-  d->DrawLine(sid, r.right, r.top, r.right, r.bottom, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 1, 0, nullptr);
-}
 
 bool HasSystemButton(const TOOLKIT_WINDOW_OBJECT* title) {
   const auto* window = dynamic_cast<const UIW_WINDOW*>(title->parent);
@@ -89,7 +81,7 @@ void TOOLKIT_SYSTEM_BUTTON::Draw() {
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   const TOOLKIT_RECT face{r.left, r.top, r.right - 1, r.bottom - 1};
-  DrawRaised(d, screen_id, face);
+  LookRaised(screen_id, face, nullptr);
   d->DrawLine(screen_id, r.right, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0, nullptr);
   d->DrawLine(screen_id, r.left, r.bottom, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0, nullptr);
   // The bar of the system menu: a white slot with a dark outline.

@@ -6,7 +6,7 @@
 #include "kits/toolkit/toolkit_device.h"
 #include "platform/display_device.h"
 
-TOOLKIT_HELP_HOOK g_toolkit_help_hook = nullptr;
+TOOLKIT_HELP_SYSTEM* g_toolkit_help_system = nullptr;
 
 namespace {
 
@@ -196,7 +196,7 @@ int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
       if ((front->advanced_flags & WOAF_TEMPORARY) != 0) CloseWindow(front);
       return EVT_CLOSE_TEMPORARY;
     case EVT_HELP:
-      if (g_toolkit_help_hook != nullptr) g_toolkit_help_hook(this, front->help_context);
+      if (g_toolkit_help_system != nullptr) g_toolkit_help_system->ShowTopic(this, front->help_context);
       return EVT_HELP;
     case DEV_MOUSE:
       return RouteMouse(event);

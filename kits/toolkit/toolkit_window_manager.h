@@ -14,9 +14,15 @@ class TOOLKIT_WINDOW_MANAGER;
 // Called for an exit request (a close of the main window); its answer is handed back.
 using TOOLKIT_EXIT_FUNCTION = int32_t (*)(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events,
                                           TOOLKIT_WINDOW_MANAGER* windows);
-// Shows the help topic of a context (null until a help system exists).
-using TOOLKIT_HELP_HOOK = void (*)(TOOLKIT_WINDOW_MANAGER* windows, int32_t help_context);
-extern TOOLKIT_HELP_HOOK g_toolkit_help_hook;
+// The help system the toolkit asks for the topic of a help context (F1, help requests).
+class TOOLKIT_HELP_SYSTEM {
+ public:
+  virtual ~TOOLKIT_HELP_SYSTEM() = default;
+  // Shows the topic of a context (0: the help system's default context).
+  virtual void ShowTopic(TOOLKIT_WINDOW_MANAGER* windows, int32_t help_context) = 0;
+};
+// The program's help system (null: help requests do nothing).
+extern TOOLKIT_HELP_SYSTEM* g_toolkit_help_system;
 
 class TOOLKIT_WINDOW_MANAGER {
  public:

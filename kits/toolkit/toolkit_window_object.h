@@ -81,6 +81,14 @@ constexpr int32_t LOOK_MENU_BAR_HEIGHT = 19;
 // Second clicks within this many hundredths make a double click.
 constexpr int32_t TOOLKIT_DOUBLE_CLICK_TIME = 50;
 
+// One row of a palette map: the colours of a class (WID_) in the drawing states of its mask;
+// a map ends with a row of class id -1.
+struct TOOLKIT_PALETTE_MAP_ROW {
+  int16_t class_id;
+  uint32_t state_mask;
+  TOOLKIT_PALETTE palette;
+};
+
 // A user function: (object, event, logical code) -> code.
 using TOOLKIT_USER_FUNCTION = int32_t (*)(TOOLKIT_WINDOW_OBJECT* object, TOOLKIT_EVENT& event, int32_t code);
 
@@ -154,6 +162,7 @@ class TOOLKIT_WINDOW_OBJECT {
   int32_t search_class_id = WID_WINDOW_OBJECT;  // the class searches match
   int32_t number_id = 0;                      // the program's number for the object
   int32_t value = 0;                          // a button's or menu item's value
+  const TOOLKIT_PALETTE_MAP_ROW* palette_map = nullptr;  // the object's colours (null: the default map)
 
  protected:
   std::string name_;

@@ -162,7 +162,9 @@ class LOG_OBJECT : public TOOLKIT_WINDOW_OBJECT {
 };
 
 int32_t g_help_context = -1;
-void ShowHelp(TOOLKIT_WINDOW_MANAGER*, int32_t context) { g_help_context = context; }
+struct RECORDING_HELP : TOOLKIT_HELP_SYSTEM {
+  void ShowTopic(TOOLKIT_WINDOW_MANAGER*, int32_t context) override { g_help_context = context; }
+};
 
 TEST_F(WindowManagerTest, KeysFollowAddingOrderAndEscF1AndDoubleClicksAreMapped) {
   auto* dialog = new UIW_WINDOW(100, 100, 300, 200, WOF_PIXEL_UNITS | WOF_BORDER, 0, 35);
@@ -183,14 +185,15 @@ TEST_F(WindowManagerTest, KeysFollowAddingOrderAndEscF1AndDoubleClicksAreMapped)
   Key("Tab");
   Key("x");
   EXPECT_EQ(log_, (std::vector<std::string>{"first key", "second key"}));
-  g_toolkit_help_hook = ShowHelp;
+  RECORDING_HELP help_system;
+  g_toolkit_help_system = &help_system;
   Key("F1");
   Key("Esc");
   EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_HELP, EVT_CLOSE}));
   TOOLKIT_EVENT help(EVT_HELP);
   windows_->HandleEvent(help);
   EXPECT_EQ(g_help_context, 35);
-  g_toolkit_help_hook = nullptr;
+  g_toolkit_help_system = nullptr;
   log_.clear();
   const TOOLKIT_RECT box = first->true_region;
   Click(box.left + 2, box.top + 2);

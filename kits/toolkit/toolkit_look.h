@@ -1,0 +1,36 @@
+// The toolkit's shared look: raised and sunken faces, frames, fills and text in the fixed
+// colours, so every control draws its decorations the same way.
+#pragma once
+
+#include <cstdint>
+
+#include "kits/toolkit/toolkit_window_object.h"
+
+// Text of the look is font 1; a paper of LOOK_TRANSPARENT leaves the background as it is.
+constexpr int32_t LOOK_FONT = 1;
+constexpr int32_t LOOK_TRANSPARENT = -1;
+
+// Fills the rectangle with one colour.
+void LookFill(int32_t screen_id, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip);
+// A one-pixel frame of one colour around the rectangle's edge.
+void LookFrame(int32_t screen_id, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip);
+// A raised face: grey, white top-left edge, dark grey bottom-right edge.
+void LookRaised(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
+// A pressed face: grey, dark grey top-left edge, white bottom-right edge.
+void LookPressed(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
+// A sunken well (fields and lists): dark grey and black outer edges at the top-left, white
+// and grey at the bottom-right, the inside filled with `paper`.
+void LookSunken(int32_t screen_id, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT_RECT* clip);
+// The rectangle inside a sunken well's two-pixel edge.
+TOOLKIT_RECT LookSunkenInside(const TOOLKIT_RECT& r);
+// The dotted focus frame.
+void LookFocus(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
+// Text with its cell top at (x, y); `hot_keys` draws "~"/"&" marks as underlines.
+void LookText(int32_t screen_id, int32_t x, int32_t y, const char* text, int32_t ink, int32_t paper,
+              const TOOLKIT_RECT* clip, bool hot_keys);
+// Width of a text in the look's font (hot-key marks not counted when `hot_keys`).
+int32_t LookTextWidth(const char* text, bool hot_keys);
+// Height of one line of text in the look's font.
+int32_t LookLineHeight();
+// The rectangle r shrunk by n pixels on every side.
+TOOLKIT_RECT LookInset(const TOOLKIT_RECT& r, int32_t n);

@@ -41,6 +41,7 @@ enum : int32_t {
 // Status bits.
 enum : int32_t {
   WOS_CURRENT = 0x0002,
+  WOS_SELECTED = 0x0004,
   WOS_MINIMISED = 0x0080,
   WOS_REDRAW = 0x0100,
   WOS_OWNER_DRAW = 0x1000,
@@ -49,6 +50,13 @@ enum : int32_t {
 // Toolkit class ids the palette maps name.
 enum : int32_t {
   WID_BUTTON = 2,
+  WID_ICON = 6,
+  WID_INTEGER = 7,
+  WID_PROMPT = 10,
+  WID_SCROLL_BAR = 11,
+  WID_STRING = 13,
+  WID_TEXT = 14,
+  WID_TIME = 15,
   WID_WINDOW_OBJECT = 18,
   WID_TITLE = 40,
   WID_SYSTEM_BUTTON = 41,
@@ -56,7 +64,9 @@ enum : int32_t {
   WID_POPUP_MENU = 43,
   WID_PULL_DOWN_ITEM = 44,
   WID_PULL_DOWN_MENU = 45,
+  WID_COMBO_BOX = 1000,
   WID_LIST = 1001,
+  WID_GROUP = 1002,
   WID_WINDOW = 1007,
 };
 

@@ -1,0 +1,194 @@
+// The combo box: its field and button, the current item, the keys of the closed box and
+// the opening, choosing and closing of its drop-down.
+#include "kits/toolkit/lists/toolkit_combo_box.h"
+
+#include <algorithm>
+
+#include "kits/toolkit/controls/toolkit_palette_map.h"
+#include "kits/toolkit/lists/toolkit_combo_drop_down.h"
+#include "kits/toolkit/toolkit_look.h"
+#include "kits/toolkit/toolkit_window_manager.h"
+#include "platform/display_device.h"
+
+namespace {
+
+constexpr int32_t kButtonWidth = 18;
+
+int32_t FieldHeight() {
+  return g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0 ? g_toolkit_display->cell_height : 23;
+}
+
+}  // namespace
+
+TOOLKIT_COMBO_BOX::TOOLKIT_COMBO_BOX(int32_t left, int32_t top, int32_t width, int32_t list_height,
+                                     TOOLKIT_COMPARE_FUNCTION compare, int32_t combo_flags, int32_t object_flags,
+                                     int32_t advanced_flags)
+    : UIW_WINDOW(left, top, width, 1, object_flags, advanced_flags, 0),
+      combo_flags(combo_flags),
+      list_height(list_height),
+      compare_(compare) {
+  class_id = search_class_id = WID_COMBO_BOX;
+}
+
+TOOLKIT_COMBO_BOX::~TOOLKIT_COMBO_BOX() {
+  if (drop_down_ == nullptr) return;
+  // The drop-down shows our items: it goes before them, telling us nothing.
+  TOOLKIT_COMBO_DROP_DOWN* drop_down = drop_down_;
+  drop_down_ = nullptr;
+  drop_down->DetachBox();
+  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Subtract(drop_down);
+  delete drop_down;
+}
+
+void TOOLKIT_COMBO_BOX::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) {
+  TOOLKIT_WINDOW_OBJECT::Layout(parent_client, parent_screen_id);
+  // One field high whatever the units; the box is never taller.
+  true_region.bottom = true_region.top + FieldHeight() - 1;
+  const TOOLKIT_RECT inside = LookSunkenInside(true_region);
+  client_ = TOOLKIT_RECT{inside.left + 1, inside.top, ButtonRect().left - 1, inside.bottom};
+}
+
+void TOOLKIT_COMBO_BOX::ClientRegion(TOOLKIT_RECT* region) const { *region = client_; }
+
+TOOLKIT_RECT TOOLKIT_COMBO_BOX::ButtonRect() const {
+  const TOOLKIT_RECT inside = LookSunkenInside(true_region);
+  return TOOLKIT_RECT{std::max(inside.left, inside.right - kButtonWidth + 1), inside.top, inside.right, inside.bottom};
+}
+
+void TOOLKIT_COMBO_BOX::Add(TOOLKIT_WINDOW_OBJECT* object) {
+  if (object == nullptr) return;
+  auto held = std::find(children_.begin(), children_.end(), object);
+  if (held != children_.end()) {
+    SetCurrentIndex(static_cast<int32_t>(held - children_.begin()));
+    return;
+  }
+  if (auto* bar = dynamic_cast<TOOLKIT_SCROLL_BAR*>(object)) {
+    if (scroll_bar_ != nullptr) return;  // one bar; a second is not taken
+    bar->parent = this;
+    support_.push_back(bar);
+    scroll_bar_ = bar;
+    return;
+  }
+  object->parent = this;
+  const int32_t index = ListSortedIndex(children_, object, compare_);
+  children_.insert(children_.begin() + index, object);
+  if (current_ == nullptr) {
+    SetCurrent(object);
+    shown_ = ListItemText(object);
+  }
+}
+
+int32_t TOOLKIT_COMBO_BOX::CurrentIndex() const {
+  auto it = std::find(children_.begin(), children_.end(), current_);
+  return it == children_.end() ? -1 : static_cast<int32_t>(it - children_.begin());
+}
+
+TOOLKIT_WINDOW_OBJECT* TOOLKIT_COMBO_BOX::Item(int32_t index) const {
+  if (index < 0 || index >= Count()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+void TOOLKIT_COMBO_BOX::SetCurrentIndex(int32_t index) {
+  if (index < 0 || index >= Count()) return;
+  SetCurrent(children_[static_cast<size_t>(index)]);
+  shown_ = ListItemText(current_);
+  DrawBox();
+}
+
+void TOOLKIT_COMBO_BOX::DataSet(const char* text) {
+  shown_ = text != nullptr ? text : "";
+  DrawBox();
+}
+
+bool TOOLKIT_COMBO_BOX::DropDownOpen() const {
+  return drop_down_ != nullptr && g_toolkit_window_manager != nullptr && g_toolkit_window_manager->Contains(drop_down_);
+}
+
+void TOOLKIT_COMBO_BOX::OpenDropDown() {
+  if (DropDownOpen() || Count() == 0 || g_toolkit_window_manager == nullptr) return;
+  if (drop_down_ == nullptr) drop_down_ = new TOOLKIT_COMBO_DROP_DOWN(this);
+  drop_down_->SetCurrentIndex(CurrentIndex());
+  g_toolkit_window_manager->Add(drop_down_);
+  DrawBox();
+}
+
+void TOOLKIT_COMBO_BOX::CloseDropDown() {
+  if (DropDownOpen()) g_toolkit_window_manager->Subtract(drop_down_);
+}
+
+void TOOLKIT_COMBO_BOX::DropDownClosed() {
+  TOOLKIT_EVENT redisplay(EVT_REDISPLAY_CURRENT);
+  redisplay.region = true_region;
+  HandleEvent(redisplay);
+}
+
+void TOOLKIT_COMBO_BOX::DrawBox() {
+  if (g_toolkit_display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
+  const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this) & ~PM_SELECTED);
+  LookSunken(screen_id, true_region, PalettePaper(palette), nullptr);
+  const int32_t text_top = client_.top + (client_.bottom - client_.top + 1 - LookLineHeight()) / 2;
+  LookText(screen_id, client_.left + 2, text_top, shown_.c_str(), PaletteInk(palette), LOOK_TRANSPARENT, &client_, false);
+  if ((status & WOS_CURRENT) != 0) LookFocus(screen_id, client_, nullptr);
+  const TOOLKIT_RECT button = ButtonRect();
+  if (DropDownOpen()) {
+    LookPressed(screen_id, button, nullptr);
+  } else {
+    LookRaised(screen_id, button, nullptr);
+  }
+  LookArrow(screen_id, button, false);
+}
+
+int32_t TOOLKIT_COMBO_BOX::HandleEvent(TOOLKIT_EVENT& event) {
+  switch (event.type) {
+    case EVT_REDISPLAY:
+    case EVT_REDISPLAY_OBJECT:
+    case EVT_REDISPLAY_REGION:
+    case EVT_REDISPLAY_CURRENT:
+      DrawBox();
+      return event.type;
+    case DEV_MOUSE:
+    case DEV_KEYBOARD:
+    case EVT_SELECT:
+      break;
+    default:
+      return UIW_WINDOW::HandleEvent(event);
+  }
+  if ((object_flags & WOF_NON_SELECTABLE) != 0) return event.type;
+  const int32_t logical = MapEvent(event);
+  if (event.type == DEV_MOUSE) {
+    if (logical == EVT_BEGIN_SELECT) {
+      if (DropDownOpen()) {
+        CloseDropDown();
+      } else {
+        OpenDropDown();
+      }
+    }
+    return event.type;
+  }
+  if (DropDownOpen()) {
+    if (logical != EVT_SELECT) return EVT_UNHANDLED;
+    // The drop-down's choice: current first, then the drop-down goes, which redraws us.
+    const int32_t index = drop_down_->CurrentIndex();
+    if (index >= 0 && index < Count()) {
+      SetCurrent(children_[static_cast<size_t>(index)]);
+      shown_ = ListItemText(current_);
+      if (current_->user_function != nullptr) {
+        current_->user_function(current_, event, EVT_SELECT);
+      } else if (user_function != nullptr) {
+        user_function(this, event, EVT_SELECT);
+      }
+    }
+    CloseDropDown();
+    return event.type;
+  }
+  if (logical == EVT_SELECT || event.raw_code == KEY_ALT_DOWN) {
+    OpenDropDown();
+    return event.type;
+  }
+  const int32_t target = ListMoveIndex(logical, CurrentIndex(), Count(), drop_down_ != nullptr ? drop_down_->VisibleRows() : 1);
+  if (target >= 0) {
+    if (target != CurrentIndex()) SetCurrentIndex(target);
+    return event.type;
+  }
+  return EVT_UNHANDLED;
+}

@@ -1,0 +1,154 @@
+// Buttons: presses by mouse and keys posting the value, radio choice in an exclusive group,
+// check-box toggling, hot keys, and the marks drawn for both states.
+#include <gtest/gtest.h>
+
+#include "kits/toolkit/controls/toolkit_button.h"
+#include "kits/toolkit/controls/toolkit_group.h"
+#include "kits/toolkit/controls/toolkit_string.h"
+#include "kits/toolkit/controls/controls_test_fixture.h"
+
+namespace {
+
+constexpr int32_t kValue = 12345;
+int g_selects = 0;
+
+int32_t CountSelect(TOOLKIT_WINDOW_OBJECT*, TOOLKIT_EVENT&, int32_t code) {
+  if (code == EVT_SELECT) ++g_selects;
+  return code;
+}
+
+class ButtonTest : public CONTROLS_TEST {
+ protected:
+  TOOLKIT_BUTTON* AddButton(const char* text, int32_t left, int32_t top, int32_t flags = BTF_SEND_MESSAGE) {
+    auto* button = new TOOLKIT_BUTTON(left, top, 100, text, flags, WOF_PIXEL_UNITS, CountSelect, kValue, nullptr);
+    dialog_->Add(button);
+    return button;
+  }
+};
+
+TEST_F(ButtonTest, PressPostsTheValueAndCallsTheUserFunctionOnlyWhenCompleted) {
+  struct CASE {
+    const char* name;
+    int presses;
+  };
+  for (const CASE& c : {CASE{"click", 1}, CASE{"release outside", 0}, CASE{"Enter", 1}, CASE{"Space", 1},
+                        CASE{"other key", 0}}) {
+    SCOPED_TRACE(c.name);
+    auto* button = AddButton("~Go", 10, 10);
+    if (!shown_) Show();
+    dialog_->SetCurrent(button);
+    Drain();
+    g_selects = 0;
+    const std::string name = c.name;
+    const TOOLKIT_RECT r = button->true_region;
+    if (name == "click") Click(button);
+    if (name == "release outside") Drag(r.left + 3, r.top + 3, r.right + 40, r.bottom + 40);
+    if (name == "Enter" || name == "Space") Keys({name});
+    if (name == "other key") Keys({"Down"});
+    EXPECT_EQ(Posted(kValue), c.presses);
+    EXPECT_EQ(g_selects, c.presses);
+    dialog_->Subtract(button);
+    delete button;
+  }
+}
+
+TEST_F(ButtonTest, ButtonWithoutSendMessagePostsNothingButStillNotifies) {
+  auto* button = AddButton("Plain", 10, 10, 0);
+  Show();
+  g_selects = 0;
+  Drain();
+  Click(button);
+  EXPECT_EQ(Posted(kValue), 0);
+  EXPECT_EQ(g_selects, 1);
+}
+
+TEST_F(ButtonTest, RadioButtonsOfAnExclusiveGroupKeepOneChoice) {
+  auto* group = new TOOLKIT_GROUP(10, 10, 200, 120, "Topic", GPF_EXCLUSIVE, WOF_PIXEL_UNITS);
+  TOOLKIT_BUTTON* radios[3];
+  for (int i = 0; i < 3; ++i) {
+    radios[i] = new TOOLKIT_BUTTON(5, 20 + 30 * i, 120, "R", BTF_RADIO_BUTTON | BTF_SEND_MESSAGE,
+                                   WOF_PIXEL_UNITS, nullptr, kValue + i, "radioButton");
+    group->Add(radios[i]);
+  }
+  group->Add(radios[0]);  // adding a member again makes it the choice
+  dialog_->Add(group);
+  Show();
+  auto chosen = [&] {
+    std::string marks;
+    for (TOOLKIT_BUTTON* r : radios) marks += r->Selected() ? '1' : '0';
+    return marks;
+  };
+  EXPECT_EQ(chosen(), "100");
+  Click(radios[2]);
+  EXPECT_EQ(chosen(), "001");
+  EXPECT_EQ(Posted(kValue + 2), 1);
+  // A press let go outside leaves the choice where it was.
+  const TOOLKIT_RECT r = radios[1]->true_region;
+  Drag(r.left + 3, r.top + 3, 600, 470);
+  EXPECT_EQ(chosen(), "001");
+  EXPECT_EQ(Posted(kValue + 1), 0);
+  // Arrows move the choice round the group.
+  dialog_->SetCurrent(group);
+  Keys({"Down"});
+  EXPECT_EQ(chosen(), "100");
+  Keys({"Up", "Up"});
+  EXPECT_EQ(chosen(), "010");
+  EXPECT_EQ(group->SelectedButton(), radios[1]);
+  radios[0]->SetSelected(true);
+  EXPECT_EQ(chosen(), "100");
+}
+
+TEST_F(ButtonTest, CheckBoxTogglesUnlessItIsNoToggleAndDrawsEachState) {
+  auto* box = AddButton("Sonar Off", 10, 10, BTF_CHECK_BOX | BTF_SEND_MESSAGE);
+  auto* fixed = AddButton("Fixed", 10, 50, BTF_CHECK_BOX | BTF_NO_TOGGLE);
+  Show();
+  const TOOLKIT_RECT& r = box->true_region;
+  auto snapshot = [&] {
+    std::vector<uint8_t> pixels;
+    for (int y = r.top; y <= r.bottom; ++y)
+      for (int x = r.left; x <= r.left + 16; ++x) pixels.push_back(Screen(x, y));
+    return pixels;
+  };
+  const auto clear = snapshot();
+  Click(box);
+  EXPECT_TRUE(box->Selected());
+  const auto ticked = snapshot();
+  EXPECT_NE(clear, ticked);
+  Keys({"Space"});  // a second click this soon would be a double click
+  EXPECT_FALSE(box->Selected());
+  EXPECT_EQ(snapshot(), clear);
+  EXPECT_EQ(Posted(kValue), 2);
+  Click(fixed);
+  EXPECT_FALSE(fixed->Selected());
+}
+
+TEST_F(ButtonTest, HotKeysPressWithAltAlwaysAndWithTheLetterOutsideTextFields) {
+  auto* quit = AddButton("~Quit", 10, 10);
+  auto* field = new TOOLKIT_STRING(10, 60, 100, "", 20, 0, WOF_PIXEL_UNITS | WOF_BORDER, nullptr);
+  dialog_->Add(field);
+  Show();
+  struct CASE {
+    TOOLKIT_WINDOW_OBJECT* current;
+    const char* key;
+    int presses;
+    const char* field_text;
+  };
+  for (const CASE& c : {CASE{quit, "q", 1, ""}, CASE{quit, "Alt+Q", 1, ""}, CASE{field, "Alt+Q", 1, ""},
+                        CASE{field, "q", 0, "q"}, CASE{quit, "x", 0, ""}}) {
+    SCOPED_TRACE(c.key);
+    field->DataSet("");
+    dialog_->SetCurrent(c.current);
+    Drain();
+    TOOLKIT_EVENT event(DEV_KEYBOARD);
+    HOST_KEY stroke{};
+    ASSERT_TRUE(BiosStrokeFromName(c.key, &stroke));
+    event.raw_code = stroke.code;
+    event.key.shift = stroke.shift;
+    // The window's own routing reaches the current object; the hot key is looked up first.
+    if (!ToolkitButtonHotKey(dialog_, event)) windows_->HandleEvent(event);
+    EXPECT_EQ(Posted(kValue), c.presses);
+    EXPECT_STREQ(field->DataGet(), c.field_text);
+  }
+}
+
+}  // namespace

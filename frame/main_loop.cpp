@@ -35,7 +35,6 @@ class CURSOR_DEVICE : public TOOLKIT_DEVICE {
 
 }  // namespace
 
-UI_STORAGE* g_window_storage = nullptr;
 
 int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table,
                    const TOOLKIT_PATH* search_path) {
@@ -64,7 +63,7 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   events->Add(clock);
   // 24. The search path and the window-resource storage; a missing file never stops the run.
   if (search_path != nullptr) ToolkitSetSearchPath(search_path);
-  g_window_storage = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
+  g_toolkit_resources = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
   // 25. The window manager and the main window.
   auto* windows = new APP_WINDOW_MANAGER(display, events);
   auto* main_window = new MAIN_WINDOW(nullptr, scene, trophy_table);
@@ -83,8 +82,8 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
 
   // Shutdown: storage, window manager (with every window), event manager (with its devices),
   // display; the search path belongs to the caller.
-  ToolkitStorageClose(g_window_storage);
-  g_window_storage = nullptr;
+  ToolkitStorageClose(g_toolkit_resources);
+  g_toolkit_resources = nullptr;
   delete windows;
   delete events;
   delete display;

@@ -10,9 +10,6 @@ class TROPHY_TABLE;
 class UI_STORAGE;
 class TOOLKIT_PATH;
 
-// The window-resource storage "tarnw.twd" while the loop runs (null before and after).
-extern UI_STORAGE* g_window_storage;
-
 // Runs start-up steps 22 to 25, 27 and 28, the main loop and the shutdown order; the
 // display is deleted on the way out (also when the mouse is missing). The search path
 // (may be null) becomes the toolkit's. Returns the exit code.

@@ -2,9 +2,12 @@
 // commands with the trip start, new-trip, resume and intro-removal sequences.
 #include "frame/main_window.h"
 
+#include <algorithm>
+
 #include "data/program_paths.h"
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
+#include "frame/game_messages.h"
 #include "frame/menu_tables.h"
 #include "kits/host/host.h"
 #include "kits/toolkit/toolkit_device.h"
@@ -99,6 +102,7 @@ MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_
   if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, -1);
 
   menu_layout_saved = 0;
+  ConnectFrameCommands();
   if (AMBIENT_DEVICE* clock = MainClockDevice()) clock->SetEffect(AMBIENT_SLOT_CLOCK, 1, 0, 0, 0);
 }
 
@@ -106,20 +110,14 @@ MAIN_WINDOW::~MAIN_WINDOW() {
   // The run ends right after the window manager deletes this window: freeing here keeps
   // leak checks quiet without changing what the program does.
   delete trip_state;
+  // Items the no-trip bar left out are held by the window alone.
+  for (TOOLKIT_PULL_DOWN_ITEM*& item : menu_items) {
+    if (item == nullptr || menu_bar == nullptr) continue;
+    const auto& held = menu_bar->Items();
+    if (std::find(held.begin(), held.end(), item) == held.end()) delete item;
+    item = nullptr;
+  }
   for (RECORD_LIST* list : {&anglers, &sites, &lures, &rods, &reels, &lines, &tackle_boxes, &notebooks}) FreeList(list);
-}
-
-TOOLKIT_WINDOW_OBJECT* MAIN_WINDOW::CreateWindowById(int32_t id) {
-  if (id < WIN_LOGO) return nullptr;
-  WINDOW_BUILDER builder = FindWindowBuilder(id);
-  return builder != nullptr ? builder(this, id) : nullptr;
-}
-
-bool MAIN_WINDOW::OpenWindowDirect(int32_t id) {
-  TOOLKIT_WINDOW_OBJECT* window = CreateWindowById(id);
-  if (window == nullptr) return false;
-  ToolkitWindowManagerAdd(window);
-  return true;
 }
 
 void MAIN_WINDOW::SaveMenuLayout() {

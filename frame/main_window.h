@@ -49,11 +49,29 @@ struct MAIN_WINDOW_HOOKS {
   void (*update_clock_field)(MAIN_WINDOW* window, int32_t redraw) = nullptr;
   void (*scene_command)(MAIN_WINDOW* window, int32_t command) = nullptr;  // ticks and refreshes with panes
   void (*trip_resets)(MAIN_WINDOW* window, int32_t resume) = nullptr;     // scene resets of a new/resumed trip
+  void (*apply_toggle_colours)(int32_t palette_buffer) = nullptr;         // the scene's toggle colours into a buffer
+  int32_t (*cast_mode)() = nullptr;                                       // the scene's cast mode (1 ready to cast)
 };
 extern MAIN_WINDOW_HOOKS g_main_window_hooks;
 
-// The daylight warning message of the game messages.
-constexpr int32_t MSG_DAYLIGHT_WARNING = 1;
+// The voice of the map's and fishing screen's background loop, -1 when none.
+extern int32_t g_background_loop_voice;
+
+// The view area below the menu bar and the tool bar (inclusive).
+constexpr int32_t VIEW_AREA_LEFT = 1, VIEW_AREA_TOP = 80, VIEW_AREA_RIGHT = 638, VIEW_AREA_BOTTOM = 479;
+// Height of the band (menu bar and tool bar) above a place's view, for centring dialogs.
+constexpr int32_t MAIN_PLACE_BAND = 82;
+
+// The help context the main window gives each place.
+enum : int32_t {
+  HELP_CONTEXT_DOCK = 12,
+  HELP_CONTEXT_LODGE = 13,
+  HELP_CONTEXT_BAIT_SHOP = 14,
+  HELP_CONTEXT_MAP = 15,
+  HELP_CONTEXT_FISHING = 16,
+  HELP_CONTEXT_PRACTICE = 36,
+};
+
 
 class MAIN_WINDOW : public UIW_WINDOW {
  public:
@@ -71,6 +89,20 @@ class MAIN_WINDOW : public UIW_WINDOW {
   bool OpenWindowDirect(int32_t id);
   // Keeps the five menu items' regions (once).
   void SaveMenuLayout();
+  // Trip and Help only in mode 0; all five items with their kept regions in a place.
+  void RestoreMenuLayout();
+  // Puts the item table of the trip (trip_on) or of the mode's place into the bar.
+  void RebuildMenu(int32_t trip_on);
+  // Sets the main window's help context from the mode and returns it.
+  int32_t UpdateHelpContext(int32_t practising);
+  // The Help menu's commands: About, or the topic of the command's help context.
+  void HelpCommand(int32_t value);
+  // Where a dialog of the given size is placed, below the band while a place is shown.
+  void CentreWindow(int32_t width, int32_t height, int32_t* x, int32_t* y) const;
+  // Opens window `id`, switching the place for the place ids; returns the mode.
+  int32_t OpenWindow(int32_t id);
+  // Sets the text of the main window's title.
+  void SetTitle(const char* text);
 
   int32_t mode = MODE_NONE;                               // the place shown (MODE_)
   TOOLKIT_PULL_DOWN_MENU* menu_bar = nullptr;             // the menu bar
@@ -117,7 +149,19 @@ class MAIN_WINDOW : public UIW_WINDOW {
   void RemoveIntro();
   void RemoveIntroScreen();
   bool IsPlaceView(const TOOLKIT_WINDOW_OBJECT* object) const;
+  void RemoveView(TOOLKIT_WINDOW_OBJECT** view);
+  void RemoveModeView();
+  void EndTripView(int32_t id);
+  void SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view_id, TOOLKIT_WINDOW_OBJECT** view);
+  void ShowPlacePalette(int32_t buffer, int32_t count);
+  void FillViewArea(int32_t colour);
+  void SendRedisplay(const TOOLKIT_RECT& region);
 };
+
+// Connects the routing rows of the window ids and the Help menu to the main window.
+void ConnectFrameCommands();
+// Connects the window builders that exist so far to their id ranges.
+void ConnectFrameWindowBuilders();
 
 // The main window's device helpers: the mouse and clock device of the toolkit's manager.
 MOUSE_DEVICE* MainMouse();

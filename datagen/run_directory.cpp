@@ -9,7 +9,9 @@
 #include "datagen/byte_writer.h"
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
+#include "datagen/credits_art.h"
 #include "datagen/fonts.h"
+#include "datagen/intro_art.h"
 #include "datagen/sounds.h"
 #include "datagen/storage_contents.h"
 #include "datagen/texts.h"
@@ -98,6 +100,8 @@ int WriteRunDirectory(const std::string& dir) {
   };
   AddFontEntries(containers[0].contents);
   AddSiteEntries(containers[1].contents);
+  AddCreditsPictures(containers[3].contents);
+  AddIntroPictures(containers[3].contents);
   AddTextEntries(containers[4].contents);
   AddCatalogueEntries(containers[5].contents);
   AddSoundEntries(containers[6].contents);

@@ -7,14 +7,18 @@
 #include "frame/command_dispatch.h"
 #include "frame/error_beep.h"
 #include "frame/main_window.h"
+#include "frame/message_box.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_path.h"
 #include "kits/toolkit/toolkit_storage.h"
 #include "platform/ambient_device.h"
 #include "platform/display_device.h"
+#include "platform/help/error_report.h"
+#include "platform/help/help_viewer.h"
 #include "platform/keyboard_device.h"
 #include "platform/mouse_device.h"
 #include "platform/sound_effects.h"
+#include "screens/intro_windows.h"
 
 namespace {
 
@@ -32,6 +36,13 @@ class CURSOR_DEVICE : public TOOLKIT_DEVICE {
  private:
   int32_t image_;
 };
+
+int32_t AskAbortTrip(MAIN_WINDOW* window) { return ConfirmAbortTrip(window); }
+
+// Game notices from the main window: the warning look, no beep, the main window's title.
+void ShowMainWindowMessage(MAIN_WINDOW* window, int32_t message) {
+  ShowGameMessage(window, message, MESSAGE_STYLE_EXCLAMATION, 0, nullptr);
+}
 
 }  // namespace
 
@@ -69,6 +80,14 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   auto* main_window = new MAIN_WINDOW(nullptr, scene, trophy_table);
   windows->Add(main_window);
   windows->main_screen_id = main_window->screen_id;
+  ConnectFrameWindowBuilders();
+  InstallIntroWindows();
+  g_main_window_hooks.confirm_abort_trip = AskAbortTrip;
+  g_main_window_hooks.show_game_message = ShowMainWindowMessage;
+  // 26. The error report for invalid field contents and the help system on "tarnw.twh".
+  InstallErrorReport();
+  auto* help = new HELP_VIEWER("tarnw.twh", windows, 1);
+  g_toolkit_help_system = help;
   // 27 and 28. The pointer hidden until the first screen, which the logo command opens.
   events->DeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   events->Put(TOOLKIT_EVENT(CMD_SHOW_LOGO), QUEUE_PUT_BACK);
@@ -84,6 +103,9 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   // display; the search path belongs to the caller.
   ToolkitStorageClose(g_toolkit_resources);
   g_toolkit_resources = nullptr;
+  g_toolkit_help_system = nullptr;
+  delete help;
+  g_toolkit_error_hook = nullptr;
   delete windows;
   delete events;
   delete display;

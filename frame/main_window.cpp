@@ -258,12 +258,7 @@ int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
     }
     case CMD_SHOW_LOGO:
       SelectArrowImage(0, MainMouse());
-      // The logo fades the colours in; while no logo can be built, the main window is shown.
-      if (!OpenWindowDirect(WIN_LOGO) && g_toolkit_display != nullptr) {
-        g_toolkit_display->FadePalette(1, 1, 0, 256, nullptr);
-        SelectArrowImage(1, MainMouse());
-        SendMouse(DEV_POINTER_ARROW);
-      }
+      OpenWindowDirect(WIN_LOGO);
       ToolkitPost(CMD_LOGO_START);
       break;
     case CMD_LOGO_DONE: ToolkitPost(CMD_INTRO_ANIMATED); break;

@@ -165,6 +165,13 @@ int32_t PlayThroughGate(int32_t category, int32_t number, int32_t loop, int32_t 
 
 int32_t PreloadEffect(int slot) { return slot >= 0 && slot < SOUND_PRELOAD_COUNT ? kPreloadEffects[slot] : -1; }
 
+int32_t PreloadedSoundNumber(int32_t name) {
+  for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
+    if (name == SOUND_FIRST_PRELOAD + kPreloadEffects[slot]) return g_sound_preloads[slot];
+  }
+  return name;
+}
+
 void FormatSoundName(int32_t number, char name[16]) { std::snprintf(name, 16, "%03d.TWR", static_cast<int>(number)); }
 
 int SoundInit(int32_t device, int32_t port, int32_t irq, int32_t dma) {

@@ -62,6 +62,11 @@ extern int32_t g_sound_preloads[SOUND_PRELOAD_COUNT];
 // The effect number that preload slot `slot` loads (-1 outside the slots).
 int32_t PreloadEffect(int slot);
 
+// The current value of the preload variable that the program's data names
+// SOUND_FIRST_PRELOAD + effect (10025 the cast, 10034 the near splash...); other numbers
+// are returned as they are.
+int32_t PreloadedSoundNumber(int32_t name);
+
 // One sample of a voice: what plays, and how much of it is still to be handed to the kit.
 struct SOUND_DESCRIPTOR {
   int32_t state;       // SOUND_VOICE_ONCE or SOUND_VOICE_LOOP

@@ -134,6 +134,12 @@ void HEADLESS_BACKEND::AdvanceMicroseconds(uint64_t us) {
     std::exit(124);
   }
   RunAudio();
+  // Pictures and log lines due during a blocking wait are taken on time, in the middle of an
+  // animation; input still waits for the next poll, as the program would read it then.
+  while (next_action_ < script_.size() && script_[next_action_].time_ms * 1000 <= now_us_ &&
+         (script_[next_action_].kind == SCRIPT_SHOT || script_[next_action_].kind == SCRIPT_LOG)) {
+    ApplyAction(script_[next_action_++]);
+  }
 }
 
 int HEADLESS_BACKEND::OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) {

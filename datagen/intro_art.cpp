@@ -1,0 +1,203 @@
+// The intro pictures put together: the palette, the ripple tiles, the splash frames and the
+// title, each drawn over the illustration so that the finished still is the illustration
+// with the last tile, the last splash frame and the title in it; and their container entries.
+#include "datagen/intro_art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "datagen/container_writer.h"
+#include "datagen/intro_ramps.h"
+#include "datagen/pictures.h"
+
+namespace {
+
+struct STOP {
+  double at;
+  int r, g, b;
+};
+
+void FillRamp(std::vector<uint8_t>& rgb, const INTRO_RAMP& ramp, const std::vector<STOP>& stops) {
+  for (int32_t i = 0; i < ramp.count; ++i) {
+    const double f = ramp.count > 1 ? static_cast<double>(i) / (ramp.count - 1) : 0;
+    size_t k = 0;
+    while (k + 2 < stops.size() && f > stops[k + 1].at) ++k;
+    const STOP& a = stops[k];
+    const STOP& b = stops[k + 1];
+    const double t = std::clamp((f - a.at) / (b.at - a.at), 0.0, 1.0);
+    uint8_t* out = &rgb[3 * (ramp.first + i)];
+    out[0] = static_cast<uint8_t>(a.r + (b.r - a.r) * t + 0.5);
+    out[1] = static_cast<uint8_t>(a.g + (b.g - a.g) * t + 0.5);
+    out[2] = static_cast<uint8_t>(a.b + (b.b - a.b) * t + 0.5);
+  }
+}
+
+// The display's fixed colours, so the files show as the program shows them.
+constexpr uint8_t kFixedLow[10][3] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
+                                      {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {164, 202, 241}};
+constexpr uint8_t kFixedHigh[10][3] = {{255, 255, 255}, {161, 161, 164}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
+                                       {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
+
+const std::vector<INTRO_ART_SPLASH> kSplash = {
+    {0, 0, 15, 19, 318, 460},      {53, 0, 108, 19, 318, 460},     {110, 0, 165, 19, 318, 460},
+    {167, 0, 216, 19, 318, 460},   {218, 0, 271, 22, 309, 457},    {273, 0, 349, 25, 297, 454},
+    {351, 0, 436, 26, 289, 453},   {518, 28, 623, 60, 280, 447},   {385, 28, 516, 71, 266, 437},
+    {463, 78, 616, 123, 257, 434}, {218, 28, 383, 77, 245, 430},   {258, 79, 455, 132, 228, 426},
+    {0, 21, 216, 77, 216, 423},    {0, 79, 236, 138, 206, 420},    {0, 140, 256, 202, 195, 417},
+    {0, 204, 321, 269, 160, 414},  {258, 134, 622, 202, 141, 411}, {0, 271, 393, 342, 127, 408},
+    {0, 344, 480, 418, 84, 405},
+};
+
+bool IsWater(uint8_t p) { return p >= RAMP_WATER.first && p < RAMP_WATER.first + RAMP_WATER.count; }
+
+}  // namespace
+
+const std::vector<INTRO_ART_SPLASH>& IntroSplashFrames() { return kSplash; }
+
+std::vector<uint8_t> IntroLakePalette() {
+  std::vector<uint8_t> rgb(768, 0);
+  for (int i = 0; i < 10; ++i) {
+    for (int k = 0; k < 3; ++k) {
+      rgb[3 * i + k] = kFixedLow[i][k];
+      rgb[3 * (246 + i) + k] = kFixedHigh[i][k];
+    }
+  }
+  FillRamp(rgb, RAMP_SKY, {{0, 14, 12, 48}, {0.25, 44, 28, 90}, {0.5, 112, 54, 118}, {0.7, 200, 92, 108},
+                           {0.85, 244, 146, 94}, {0.95, 255, 204, 138}, {1, 255, 232, 182}});
+  FillRamp(rgb, RAMP_SUN, {{0, 255, 214, 140}, {1, 255, 254, 236}});
+  FillRamp(rgb, RAMP_CLOUD, {{0, 70, 40, 86}, {0.5, 170, 90, 120}, {1, 255, 184, 156}});
+  FillRamp(rgb, RAMP_HILLS, {{0, 70, 44, 92}, {1, 168, 104, 128}});
+  FillRamp(rgb, RAMP_FOREST, {{0, 6, 14, 20}, {0.5, 22, 40, 44}, {1, 88, 76, 60}});
+  FillRamp(rgb, RAMP_WATER, {{0, 6, 12, 34}, {0.3, 22, 36, 78}, {0.55, 74, 56, 110}, {0.75, 168, 90, 112},
+                             {0.9, 232, 150, 110}, {1, 252, 206, 150}});
+  FillRamp(rgb, RAMP_GLINT, {{0, 250, 186, 110}, {1, 255, 255, 240}});
+  FillRamp(rgb, RAMP_FISH, {{0, 20, 34, 28}, {0.3, 66, 92, 62}, {0.6, 150, 168, 136}, {1, 244, 238, 214}});
+  FillRamp(rgb, RAMP_FIN, {{0, 60, 30, 34}, {0.5, 176, 80, 70}, {1, 246, 150, 130}});
+  FillRamp(rgb, RAMP_EYE, {{0, 4, 4, 4}, {0.34, 90, 60, 10}, {0.67, 220, 170, 40}, {1, 255, 255, 255}});
+  FillRamp(rgb, RAMP_SPRAY, {{0, 90, 100, 140}, {0.5, 190, 196, 220}, {1, 255, 255, 255}});
+  FillRamp(rgb, RAMP_REED, {{0, 4, 8, 4}, {0.5, 30, 34, 16}, {1, 104, 84, 40}});
+  FillRamp(rgb, RAMP_GOLD, {{0, 96, 42, 8}, {0.4, 204, 122, 28}, {0.75, 255, 220, 110}, {1, 255, 255, 224}});
+  FillRamp(rgb, RAMP_EDGE, {{0, 20, 6, 14}, {1, 126, 44, 30}});
+  FillRamp(rgb, RAMP_BLUE, {{0, 40, 70, 130}, {0.6, 140, 190, 240}, {1, 236, 248, 255}});
+  return rgb;
+}
+
+void DrawRippleFrame(INTRO_CANVAS& tile, int32_t frame) {
+  // Three rings in perspective spread from the spot where the fish went under; each fades
+  // as it grows, and none reaches the tile's edges or its last row.
+  const double cx = 39.5, cy = 19;
+  for (int ring = 0; ring < 3; ++ring) {
+    const double r = (frame - 5 * ring) * 1.15;
+    if (r <= 0.5 || r > 21) continue;
+    const double fade = 1 - r / 21;
+    for (int32_t y = 0; y < INTRO_ART_TILE_H - 1; ++y) {
+      for (int32_t x = 1; x < INTRO_ART_TILE_W - 1; ++x) {
+        const double fx = (x + 0.5 - cx) / (r * 1.8), fy = (y + 0.5 - cy) / (r * 0.45);
+        const double d = (std::sqrt(fx * fx + fy * fy) - 1) * r;
+        if (!IsWater(tile.At(x, y)) && tile.At(x, y) < RAMP_SPRAY.first) continue;
+        if (std::fabs(d) < 0.9) {
+          tile.Shade(x, y, RAMP_SPRAY, 0.25 + 0.6 * fade);
+        } else if (d > -2.6 && d < -0.9) {
+          tile.Shade(x, y, RAMP_WATER, 0.15 * fade + 0.1);
+        }
+      }
+    }
+  }
+}
+
+void DrawSplashFrame(INTRO_CANVAS& picture, int32_t frame) {
+  const INTRO_ART_SPLASH& f = kSplash[frame];
+  const int32_t w = f.right - f.left, h = f.bottom - f.top;
+  const double cx = f.x + w / 2.0, base = f.y + h;
+  // A crown of spray: a sheet of water with spikes, drops thrown above it, all inside the
+  // frame's own rectangle so it copies whole.
+  const int spikes = 3 + frame / 2;
+  for (int32_t y = f.y + 1; y < f.y + h; ++y) {
+    for (int32_t x = f.x + 1; x < f.x + w - 1; ++x) {
+      const double across = (x + 0.5 - cx) / (w / 2.0);  // -1 to 1
+      const double up = (base - (y + 0.5)) / h;          // 0 at the water, 1 at the top
+      const double edge = 1 - across * across;
+      // Slender jets of uneven height over a low, rounded sheet.
+      const double wave = 0.5 + 0.5 * IntroCos(across * spikes * INTRO_PI);
+      const double spike = wave * wave * wave;
+      const double jet = 0.45 + 0.55 * IntroNoise(frame * 13 + static_cast<uint32_t>((across + 1) * spikes));
+      const double crest = edge * (0.22 + 0.05 * IntroSin(x * 0.7) + 0.72 * spike * jet);
+      if (up < crest * 0.92) {
+        // Thicker at the foot and the crests, thin and see-through in between.
+        const double density = 0.35 + 0.65 * std::max(1 - up / 0.25, up / (crest + 0.01));
+        if (DitherThreshold(x, y) < density) picture.Shade(x, y, RAMP_SPRAY, 0.3 + 0.65 * up / (crest + 0.01));
+      }
+    }
+  }
+  const int drops = 6 + frame * 3;
+  for (int i = 0; i < drops; ++i) {
+    const double dx = f.x + 3 + (w - 6) * IntroNoise(frame * 1000 + i * 2);
+    const double dy = f.y + 3 + (h - 6) * IntroNoise(frame * 1000 + i * 2 + 1) * 0.8;
+    const double size = 0.7 + 1.2 * IntroNoise(frame * 777 + i);
+    picture.FillEllipse(dx, dy, size, size * 1.2, static_cast<uint8_t>(RAMP_SPRAY.first + 7 + i % 5));
+  }
+}
+
+void DrawTitleLettering(INTRO_CANVAS& picture) {
+  INTRO_CANVAS area = picture.Crop(INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y, INTRO_ART_TITLE_W, INTRO_ART_TITLE_H);
+  const double centre = INTRO_ART_TITLE_W / 2.0;
+  const uint8_t shadow = static_cast<uint8_t>(RAMP_EDGE.first);
+  INTRO_LETTERING big{0, 10, 4.6, 3.2, 1.8, 3, RAMP_GOLD, RAMP_EDGE, shadow};
+  big.x = centre - LetteringWidth("ZELKO", big.scale) / 2;
+  DrawLettering(area, "ZELKO", big);
+  big.y = 66;
+  big.x = centre - LetteringWidth("TARNWICK", big.scale) / 2;
+  DrawLettering(area, "TARNWICK", big);
+  for (int32_t x = 28; x < INTRO_ART_TITLE_W - 28; ++x) {
+    const double fade = 1 - std::fabs(x + 0.5 - centre) / (centre - 28);
+    area.Shade(x, 127, RAMP_GOLD, 0.3 + 0.6 * fade);
+    area.Shade(x, 170, RAMP_GOLD, 0.3 + 0.6 * fade);
+  }
+  INTRO_LETTERING site{0, 136, 2.6, 1.6, 1.3, 2, RAMP_BLUE, RAMP_EDGE, shadow};
+  site.x = centre - LetteringWidth("BAY OF OSTREL", site.scale) / 2;
+  DrawLettering(area, "BAY OF OSTREL", site);
+  picture.Paste(area, INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y);
+}
+
+INTRO_ART DrawIntroArt() {
+  INTRO_ART art;
+  art.logo = DrawLogoPicture();
+  art.logo_palette = LogoPalette();
+  art.palette = IntroLakePalette();
+  art.illustration = DrawLakePicture();
+
+  INTRO_CANVAS scene = art.illustration;
+  for (int32_t i = 0; i < 20; ++i) {
+    INTRO_CANVAS tile = art.illustration.Crop(INTRO_ART_TILE_X, INTRO_ART_TILE_Y, INTRO_ART_TILE_W, INTRO_ART_TILE_H);
+    DrawRippleFrame(tile, i);
+    art.tiles.Paste(tile, 81 * (i % 7), 39 * (i / 7));
+    if (i == 19) scene.Paste(tile, INTRO_ART_TILE_X, INTRO_ART_TILE_Y);
+  }
+  for (int32_t k = 0; k < static_cast<int32_t>(kSplash.size()); ++k) {
+    const INTRO_ART_SPLASH& f = kSplash[k];
+    INTRO_CANVAS frame = scene;
+    DrawSplashFrame(frame, k);
+    art.splash.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.left, f.top);
+    if (k + 1 == static_cast<int32_t>(kSplash.size())) scene.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.x, f.y);
+  }
+  INTRO_CANVAS titled = scene;
+  DrawTitleLettering(titled);
+  art.title = titled.Crop(INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y, INTRO_ART_TITLE_W, INTRO_ART_TITLE_H);
+  art.finished = scene;
+  art.finished.Paste(art.title, INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y);
+  return art;
+}
+
+void AddIntroPictures(CONTAINER_WRITER& pictures) {
+  const INTRO_ART art = DrawIntroArt();
+  auto encode = [](const INTRO_CANVAS& c, const std::vector<uint8_t>& palette) {
+    return EncodePcx(c.Width(), c.Height(), c.Pixels(), palette);
+  };
+  pictures.Add("ZELKO00.TWI", encode(art.logo, art.logo_palette));
+  pictures.Add("TW-I-ILL.TWI", encode(art.illustration, art.palette));
+  pictures.Add("TW-I-FIN.TWI", encode(art.finished, art.palette));
+  // The sheets carry the same palette so they read alone; the screens never load it.
+  pictures.Add("TW-I-A-1.TWI", encode(art.tiles, art.palette));
+  pictures.Add("FISH-ANI.TWI", encode(art.splash, art.palette));
+  pictures.Add("TW-I-TIT.TWI", encode(art.title, art.palette));
+}

@@ -1,0 +1,154 @@
+// The first screens' builder, the intro sequence and their connection to the main window.
+#include "screens/intro_windows.h"
+
+#include "frame/command_dispatch.h"
+#include "frame/main_window.h"
+#include "frame/program_state.h"
+#include "kits/toolkit/toolkit_device.h"
+#include "kits/toolkit/toolkit_window_manager.h"
+#include "platform/ambient_device.h"
+#include "platform/display_device.h"
+#include "platform/mouse_device.h"
+#include "platform/sound_effects.h"
+#include "platform/window_objects/custom_button.h"
+#include "screens/intro_screen.h"
+#include "screens/logo_window.h"
+#include "screens/start_menu.h"
+
+namespace {
+
+int32_t PlayWhenSoundOn(int32_t number, int32_t loop, int32_t volume) {
+  return g_sound_on != 0 ? PlaySound(number, loop, volume) : -1;
+}
+
+void StopVoice(int32_t voice) { StopSound(voice); }
+
+// Used until start-up has made the palette buffers, so the screens never write through null.
+RGB_PALETTE g_spare_intro_palette[256];
+
+constexpr int32_t kIntroScreenFlags = 1092;
+constexpr int32_t kIntroScreenAdvanced = 704;
+constexpr int32_t kStartMenuButtonFlags = 512;
+constexpr int32_t kStartMenuObjectFlags = 65;
+
+void SendMouseState(int32_t state) {
+  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DeviceState(DEV_MOUSE, state);
+}
+
+MOUSE_DEVICE* FindMouse() {
+  if (g_toolkit_event_manager == nullptr) return nullptr;
+  return dynamic_cast<MOUSE_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_MOUSE));
+}
+
+TOOLKIT_WINDOW_OBJECT* BuildStartMenu() {
+  auto* menu = new START_MENU_WINDOW(466, 272, 163, 197, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS_NO_CLOSE,
+                                     START_MENU_HELP_CONTEXT);
+  const struct {
+    const char* text;
+    int32_t left, top, width, height, value;
+  } buttons[] = {
+      {"New Fishing Trip", 9, 8, 143, 37, CMD_START_NEW_TRIP},
+      {"Resume Fishing Trip", 9, 49, 143, 37, CMD_START_RESUME_TRIP},
+      {"Enter Fishing Derby", 9, 90, 143, 37, CMD_START_DERBY},
+      {"Exit", 56, 135, 95, 25, CMD_START_EXIT},
+      {"Help", 56, 164, 95, 25, CMD_START_HELP},
+  };
+  for (const auto& b : buttons) {
+    menu->Add(new CUSTOM_BUTTON(b.left, b.top, b.width, b.height, b.text, kStartMenuButtonFlags,
+                                kStartMenuObjectFlags, nullptr, b.value, nullptr));
+  }
+  return menu;
+}
+
+TOOLKIT_WINDOW_OBJECT* BuildIntroScreen(MAIN_WINDOW* main_window, int32_t animated) {
+  auto* screen = new INTRO_SCREEN(0, 0, 639, 479, kIntroScreenFlags, kIntroScreenAdvanced, main_window, animated);
+  auto* picture = new INTRO_WINDOW();
+  screen->intro_window = picture;
+  picture->SetName("INTRO_WINDOW_OBJECT");
+  screen->Add(picture);
+  return screen;
+}
+
+int32_t ShowIntroCommand(MAIN_WINDOW* main_window, int32_t command, int32_t* point) {
+  (void)point;
+  ShowIntro(main_window, command);
+  return command;
+}
+
+}  // namespace
+
+SCREEN_SOUND_HOOKS g_screen_sound = {PlayWhenSoundOn, StopVoice};
+
+int32_t ScreenPlaySound(int32_t number, int32_t loop) {
+  // The preloaded effects are named by their variables' values in the program's data.
+  return g_screen_sound.play != nullptr
+             ? g_screen_sound.play(PreloadedSoundNumber(number), loop, SOUND_DEFAULT_VOLUME)
+             : -1;
+}
+
+RGB_PALETTE* IntroPalette() {
+  return g_palette_buffers[4] != nullptr ? g_palette_buffers[4] : g_spare_intro_palette;
+}
+
+TOOLKIT_WINDOW_OBJECT* BuildIntroWindows(MAIN_WINDOW* main_window, int32_t id) {
+  switch (id) {
+    case WIN_LOGO:
+      return new LOGO_WINDOW(0, 0, 640, 480, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS_NO_CLOSE, 0);
+    case WIN_INTRO_ANIMATED: return BuildIntroScreen(main_window, 1);
+    case WIN_START_MENU: return BuildStartMenu();
+    case WIN_INTRO_STILL: return BuildIntroScreen(main_window, 0);
+    default: return nullptr;
+  }
+}
+
+void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
+  if (command != CMD_INTRO_ANIMATED && command != CMD_INTRO_STILL) return;
+  const bool animated = command == CMD_INTRO_ANIMATED;
+  const bool sound = g_sound_on != 0;
+  if (sound) g_intro_music_voice = ScreenPlaySound(INTRO_SOUND_MUSIC, 1);
+  SendMouseState(DEV_STATE_HIDE);
+
+  TOOLKIT_WINDOW_OBJECT* screen = nullptr;
+  if (main_window != nullptr) {
+    screen = main_window->CreateWindowById(animated ? WIN_INTRO_ANIMATED : WIN_INTRO_STILL);
+    main_window->intro_screen = screen;
+  }
+  if (screen != nullptr) ToolkitWindowManagerAdd(screen);
+
+  if (animated && sound) {
+    ScreenPlaySound(INTRO_SOUND_CLIP_1, 0);
+    WaitMilliseconds(1500);
+    ScreenPlaySound(INTRO_SOUND_CLIP_2, 0);
+    WaitMilliseconds(1000);
+  }
+  if (DISPLAY_DEVICE* display = g_toolkit_display) {
+    display->HoldPalette();
+    display->SetFixedColours();
+    display->SetPalette(10, 236, IntroPalette() + 10);
+    display->FadePalette(1, 10, 0, 256, nullptr);
+  }
+  if (animated && screen != nullptr) {
+    WaitMilliseconds(500);
+    TOOLKIT_EVENT tiles(CMD_INTRO_ANIMATION_STEP);
+    screen->HandleEvent(tiles);
+    WaitMilliseconds(500);
+    TOOLKIT_EVENT title(CMD_INTRO_TITLE_STEP);
+    screen->HandleEvent(title);
+    WaitMilliseconds(500);
+  }
+  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DevicePosition(DEV_MOUSE, 320, 240);
+  SelectArrowImage(1, FindMouse());
+
+  if (main_window != nullptr) {
+    TOOLKIT_WINDOW_OBJECT* menu = main_window->CreateWindowById(WIN_START_MENU);
+    main_window->start_menu = menu;
+    if (menu != nullptr) ToolkitWindowManagerAdd(menu);
+  }
+  SendMouseState(DEV_STATE_ON);
+  SendMouseState(DEV_POINTER_ARROW);
+}
+
+void InstallIntroWindows() {
+  SetWindowBuilder(WIN_LOGO, BuildIntroWindows);
+  SetCommandHandler(CMD_INTRO_ANIMATED, ShowIntroCommand);
+}

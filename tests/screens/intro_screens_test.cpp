@@ -1,0 +1,154 @@
+// The first screens through the main window: the logo's ready rule and palette rotation,
+// the animated and the still intro (sounds and the picture they leave in page 3), the
+// intro screen's routing and the start menu's results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "screens/intro_screen.h"
+#include "screens/logo_window.h"
+#include "screens/start_menu.h"
+#include "screens_fixture.h"
+
+namespace {
+
+class HELP_RECORDER : public TOOLKIT_HELP_SYSTEM {
+ public:
+  void ShowTopic(TOOLKIT_WINDOW_MANAGER*, int32_t context) override { contexts.push_back(context); }
+  std::vector<int32_t> contexts;
+};
+
+class IntroScreensTest : public SCREENS_TEST {
+ protected:
+  LOGO_WINDOW* Logo() const { return dynamic_cast<LOGO_WINDOW*>(windows_->First()); }
+  bool Taken(const std::vector<int32_t>& taken, int32_t type) const {
+    return std::find(taken.begin(), taken.end(), type) != taken.end();
+  }
+};
+
+TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterIt) {
+  PostKey(KEY_ENTER);  // pressed before the logo is ready
+  Post(CMD_SHOW_LOGO);
+  std::vector<int32_t> taken = Run();
+  ASSERT_NE(Logo(), nullptr);
+  EXPECT_EQ(Logo()->ready, 1);
+  EXPECT_EQ(Logo()->load_result, 0);
+  EXPECT_FALSE(Taken(taken, CMD_LOGO_DONE));
+  EXPECT_EQ(g_played, std::vector<int32_t>{LOGO_SOUND});
+
+  // The shadow palette's cycle has turned 105 steps; the rest is the logo's own palette.
+  const std::vector<uint8_t>& logo = Art().logo_palette;
+  const RGB_PALETTE* shadow = display_->ShadowPalette();
+  for (int i = 0; i < 256; ++i) {
+    int from = i;
+    if (i >= LOGO_CYCLE_FIRST && i < LOGO_CYCLE_FIRST + LOGO_CYCLE_COUNT) {
+      from = LOGO_CYCLE_FIRST + ((i - LOGO_CYCLE_FIRST - LOGO_CYCLE_STEPS) % LOGO_CYCLE_COUNT + LOGO_CYCLE_COUNT) %
+                                    LOGO_CYCLE_COUNT;
+    }
+    ASSERT_EQ(shadow[i].red, logo[3 * from]) << "entry " << i;
+    ASSERT_EQ(shadow[i].blue, logo[3 * from + 2]) << "entry " << i;
+  }
+
+  PostKey(KEY_F1);
+  Post(EVT_CLOSE);          // a close the logo did not post itself
+  Run();
+  ASSERT_NE(Logo(), nullptr);
+
+  PostKey(KEY_ENTER);
+  taken = Run();
+  EXPECT_EQ(Logo(), nullptr);
+  EXPECT_TRUE(Taken(taken, CMD_LOGO_DONE));
+  EXPECT_TRUE(Taken(taken, CMD_INTRO_ANIMATED));
+  EXPECT_EQ(g_played, (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC, INTRO_SOUND_CLIP_1, INTRO_SOUND_CLIP_2,
+                                            INTRO_SOUND_TILES, INTRO_SOUND_SPLASH, INTRO_SOUND_TITLE}));
+  ASSERT_NE(main_->intro_screen, nullptr);
+  ASSERT_NE(main_->start_menu, nullptr);
+  EXPECT_EQ(windows_->First(), main_->start_menu);
+  // Tiles, splash and title, copied by the screen's own steps, make exactly the still.
+  int x = 0, y = 0;
+  EXPECT_TRUE(PageEquals(INTRO_PAGE_PICTURE, Art().finished, &x, &y)) << "first difference at " << x << "," << y;
+}
+
+TEST_F(IntroScreensTest, EscapeGivesTheStillIntroWithoutClipsOrAnimation) {
+  Post(CMD_SHOW_LOGO);
+  Run();
+  PostKey(KEY_ESCAPE);
+  const std::vector<int32_t> taken = Run();
+  EXPECT_TRUE(Taken(taken, CMD_LOGO_SKIPPED));
+  EXPECT_TRUE(Taken(taken, CMD_INTRO_STILL));
+  EXPECT_EQ(g_played, (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC}));
+  ASSERT_NE(main_->start_menu, nullptr);
+  int x = 0, y = 0;
+  EXPECT_TRUE(PageEquals(INTRO_PAGE_PICTURE, Art().finished, &x, &y)) << "first difference at " << x << "," << y;
+  // The intro music stops with the intro's picture object.
+  windows_->CloseWindow(main_->start_menu);
+  windows_->CloseWindow(main_->intro_screen);
+  EXPECT_EQ(g_stopped, std::vector<int32_t>{5});
+  EXPECT_EQ(g_intro_music_voice, -1);
+}
+
+TEST_F(IntroScreensTest, IntroScreenAnswersCommandsWithoutBeepingAndPassesInternalOnes) {
+  TOOLKIT_WINDOW_OBJECT* screen = BuildIntroWindows(main_, WIN_INTRO_STILL);
+  ASSERT_NE(screen, nullptr);
+  windows_->Add(screen);
+  const struct {
+    int32_t value, answer;
+  } cases[] = {{10010, EVT_UNHANDLED}, {11301, EVT_UNHANDLED}, {28999, EVT_UNHANDLED}, {CMD_QUEUE_MARKER, CMD_QUEUE_MARKER},
+               {29030, 29030}};
+  const int beeps = host_->CountLog("beep");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "value " << c.value);
+    TOOLKIT_EVENT event(c.value);
+    EXPECT_EQ(screen->HandleEvent(event), c.answer);
+  }
+  EXPECT_EQ(host_->CountLog("beep"), beeps);
+  // The main window hears the start menu's results through the screen in front of it.
+  Post(CMD_OPEN_START_MENU);
+  Run();
+  EXPECT_NE(dynamic_cast<START_MENU_WINDOW*>(windows_->First()), nullptr);
+  EXPECT_EQ(BuildIntroWindows(main_, 10205), nullptr);
+  EXPECT_EQ(BuildIntroWindows(main_, 10200), nullptr);
+}
+
+TEST_F(IntroScreensTest, StartMenuChoicesPostTheirResultsOnceTheMenuIsGone) {
+  HELP_RECORDER help;
+  TOOLKIT_HELP_SYSTEM* saved_help = g_toolkit_help_system;
+  g_toolkit_help_system = &help;
+  const struct {
+    int32_t command, result;
+  } cases[] = {{CMD_START_NEW_TRIP, CMD_OPEN_NEW_TRIP},
+               {CMD_START_RESUME_TRIP, CMD_OPEN_RESUME_TRIP},
+               {CMD_START_DERBY, CMD_OPEN_DERBY},
+               {CMD_START_EXIT, EVT_EXIT}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "command " << c.command);
+    display_->FadePalette(1, 1, 0, 256, nullptr);
+    auto* menu = dynamic_cast<START_MENU_WINDOW*>(BuildIntroWindows(main_, WIN_START_MENU));
+    ASSERT_NE(menu, nullptr);
+    windows_->Add(menu);
+    EXPECT_EQ(menu->Support().size(), 0u);
+    EXPECT_EQ(menu->Children().size(), 5u);
+    Post(CMD_START_HELP);
+    Post(EVT_CLOSE);
+    Run();
+    ASSERT_TRUE(windows_->Contains(menu));
+    Post(c.command);
+    std::vector<int32_t> taken = Run();
+    EXPECT_FALSE(windows_->Contains(menu));
+    auto close = std::find(taken.begin(), taken.end(), EVT_CLOSE);
+    ASSERT_NE(close, taken.end());
+    ASSERT_NE(close + 1, taken.end());
+    EXPECT_EQ(*(close + 1), c.result);
+    RGB_PALETTE hardware[256];
+    display_->GetPalette(0, 256, hardware);
+    const bool black = std::all_of(hardware, hardware + 256, [](const RGB_PALETTE& p) {
+      return p.red == 0 && p.green == 0 && p.blue == 0;
+    });
+    EXPECT_EQ(black, c.result == EVT_EXIT);
+  }
+  EXPECT_EQ(help.contexts, std::vector<int32_t>(4, START_MENU_HELP_CONTEXT));
+  EXPECT_TRUE(g_played.empty());
+  g_toolkit_help_system = saved_help;
+}
+
+}  // namespace

@@ -32,7 +32,8 @@ void LookFill(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_
 
 void LookFrame(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip) {
   if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
-  g_toolkit_display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(colour, colour), 1, 0, 0, clip);
+  // Lines, not the display's frame, whose right and bottom edges lie one pixel inside.
+  Edge(sid, r, colour, colour, clip);
 }
 
 void LookRaised(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
@@ -51,7 +52,7 @@ TOOLKIT_RECT LookSunkenInside(const TOOLKIT_RECT& r) { return LookInset(r, 2); }
 
 void LookSunken(int32_t sid, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT_RECT* clip) {
   if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
-  if (paper != LOOK_TRANSPARENT) LookFill(sid, LookSunkenInside(r), paper, clip);
+  if (paper >= 0) LookFill(sid, LookSunkenInside(r), paper, clip);
   Edge(sid, r, LOOK_DARK_GREY, LOOK_WHITE, clip);
   Edge(sid, LookInset(r, 1), LOOK_BLACK, LOOK_GREY, clip);
 }
@@ -65,9 +66,7 @@ void LookFocus(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
 void LookText(int32_t sid, int32_t x, int32_t y, const char* text, int32_t ink, int32_t paper,
               const TOOLKIT_RECT* clip, bool hot_keys) {
   if (g_toolkit_display == nullptr || text == nullptr) return;
-  const int32_t back = paper == LOOK_TRANSPARENT ? ink : paper;
-  g_toolkit_display->DrawText(sid, x, y, text, LookPalette(ink, back), -1, paper == LOOK_TRANSPARENT ? 0 : 1, 0, clip,
-                              FontWord(hot_keys));
+  g_toolkit_display->DrawText(sid, x, y, text, LookPalette(ink, paper), -1, 1, 0, clip, FontWord(hot_keys));
 }
 
 int32_t LookTextWidth(const char* text, bool hot_keys) {

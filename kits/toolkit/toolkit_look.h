@@ -6,9 +6,8 @@
 
 #include "kits/toolkit/toolkit_window_object.h"
 
-// Text of the look is font 1; a paper of LOOK_TRANSPARENT leaves the background as it is.
+// Text of the look is font 1.
 constexpr int32_t LOOK_FONT = 1;
-constexpr int32_t LOOK_TRANSPARENT = -1;
 
 // Fills the rectangle with one colour.
 void LookFill(int32_t screen_id, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip);
@@ -19,13 +18,14 @@ void LookRaised(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* cl
 // A pressed face: grey, dark grey top-left edge, white bottom-right edge.
 void LookPressed(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
 // A sunken well (fields and lists): dark grey and black outer edges at the top-left, white
-// and grey at the bottom-right, the inside filled with `paper`.
+// and grey at the bottom-right, the inside filled with `paper` (-1: left as it is).
 void LookSunken(int32_t screen_id, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT_RECT* clip);
 // The rectangle inside a sunken well's two-pixel edge.
 TOOLKIT_RECT LookSunkenInside(const TOOLKIT_RECT& r);
 // The dotted focus frame.
 void LookFocus(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
-// Text with its cell top at (x, y); `hot_keys` draws "~"/"&" marks as underlines.
+// Text with its cell top at (x, y) on its paper (the display fills each glyph cell with the
+// paper colour); `hot_keys` draws "~"/"&" marks as underlines.
 void LookText(int32_t screen_id, int32_t x, int32_t y, const char* text, int32_t ink, int32_t paper,
               const TOOLKIT_RECT* clip, bool hot_keys);
 // Width of a text in the look's font (hot-key marks not counted when `hot_keys`).

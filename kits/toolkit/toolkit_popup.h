@@ -77,6 +77,8 @@ class TOOLKIT_POPUP_MENU : public TOOLKIT_WINDOW_OBJECT {
 
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
   void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
+  // A press on the window that opened the menu is its owner's (the bar switches or closes it).
+  bool PressKeepsOpen(int32_t x, int32_t y) const override { (void)x; (void)y; return true; }
   // The highlighted item's index (-1 when none).
   int32_t CurrentIndex() const { return current_; }
   // The item index at a screen point (-1 when none).

@@ -2,9 +2,11 @@
 #include "kits/toolkit/toolkit_window.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_menu.h"
+#include "kits/toolkit/toolkit_popup.h"
 #include "kits/toolkit/toolkit_title.h"
 #include "platform/display_device.h"
 
@@ -77,7 +79,7 @@ void UIW_WINDOW::Add(TOOLKIT_WINDOW_OBJECT* object) {
     if (parent != nullptr) parent->ClientRegion(&client);
     Layout(client, screen_id);
   }
-  if (!support && object->Selectable()) current_ = object;
+  if (!support && object->Selectable()) SetCurrent(object);
 }
 
 bool UIW_WINDOW::Subtract(TOOLKIT_WINDOW_OBJECT* object) {
@@ -98,9 +100,22 @@ bool UIW_WINDOW::Subtract(TOOLKIT_WINDOW_OBJECT* object) {
 
 void UIW_WINDOW::SetCurrent(TOOLKIT_WINDOW_OBJECT* child) {
   if (child == current_) return;
-  if (current_ != nullptr) current_->status &= ~WOS_CURRENT;
+  TOOLKIT_WINDOW_OBJECT* old = current_;
+  if (old != nullptr) old->status &= ~WOS_CURRENT;
   current_ = child;
   if (child != nullptr) child->status |= WOS_CURRENT;
+  // Once on screen, the object losing the focus is told (fields check their entry then) and
+  // the new one is redrawn as current.
+  if (true_region.right < true_region.left) return;
+  if (old != nullptr) {
+    TOOLKIT_EVENT leave(EVT_NON_CURRENT);
+    old->HandleEvent(leave);
+  }
+  if (child != nullptr && current_ == child && child->true_region.right >= child->true_region.left) {
+    TOOLKIT_EVENT redisplay(EVT_REDISPLAY_CURRENT);
+    redisplay.region = child->true_region;
+    child->HandleEvent(redisplay);
+  }
 }
 
 void UIW_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) {
@@ -151,8 +166,9 @@ void UIW_WINDOW::Draw() {
     object->HandleEvent(redisplay);
   }
   for (TOOLKIT_WINDOW_OBJECT* child : children_) {
-    redisplay.region = child->true_region;
-    child->HandleEvent(redisplay);
+    TOOLKIT_EVENT event(child == current_ ? EVT_REDISPLAY_CURRENT : EVT_REDISPLAY);
+    event.region = child->true_region;
+    child->HandleEvent(event);
   }
   if ((status & WOS_REDRAW) != 0) DrawItem(redisplay, EVT_REDISPLAY);
 }
@@ -194,11 +210,13 @@ int32_t UIW_WINDOW::RouteMouse(TOOLKIT_EVENT& event) {
   if (logical == EVT_BEGIN_SELECT) {
     captured_ = target;
     if (target != nullptr && target->Selectable() && target->parent == this) SetCurrent(target);
-    // A second press on the same object soon after the first is a double click.
+    // A second press on the same object soon after the first is a double click: the object
+    // still gets the press (a list picks its row), then its user function hears of it.
     const int32_t now = DosClock();
     if (target != nullptr && target == last_press_ && now - last_press_time_ <= TOOLKIT_DOUBLE_CLICK_TIME &&
         target->user_function != nullptr) {
       last_press_ = nullptr;
+      target->HandleEvent(event);
       target->user_function(target, event, EVT_DOUBLE_CLICK);
       return EVT_DOUBLE_CLICK;
     }
@@ -207,6 +225,28 @@ int32_t UIW_WINDOW::RouteMouse(TOOLKIT_EVENT& event) {
   }
   if (!any_down) captured_ = nullptr;
   return target != nullptr ? target->HandleEvent(event) : EVT_UNHANDLED;
+}
+
+bool UIW_WINDOW::RouteHotKey(TOOLKIT_EVENT& event, int32_t key) {
+  for (TOOLKIT_WINDOW_OBJECT* child : children_) {
+    if (!child->Selectable()) continue;
+    TOOLKIT_WINDOW_OBJECT* taker = child->HotKey() == key ? child : nullptr;
+    auto* holder = dynamic_cast<UIW_WINDOW*>(child);
+    if (taker == nullptr && holder != nullptr) {
+      for (TOOLKIT_WINDOW_OBJECT* member : holder->Children()) {
+        if (member->Selectable() && member->HotKey() == key) {
+          taker = member;
+          break;
+        }
+      }
+    }
+    if (taker == nullptr) continue;
+    SetCurrent(child);
+    if (taker != child) holder->SetCurrent(taker);
+    Draw();
+    if (taker->TakeHotKey(event)) return true;
+  }
+  return false;
 }
 
 int32_t UIW_WINDOW::RouteKey(TOOLKIT_EVENT& event) {
@@ -220,9 +260,18 @@ int32_t UIW_WINDOW::RouteKey(TOOLKIT_EVENT& event) {
     MoveFocus(event.raw_code == KEY_TAB ? 1 : -1);
     return event.type;
   }
+  // Alt and a letter is always a hot key; a plain letter only when the current object does
+  // not take it as text.
+  const int32_t alt_key = AltKeyLetter(event);
+  if (alt_key != 0 && RouteHotKey(event, alt_key)) return event.type;
   if (current_ != nullptr) {
     const int32_t answer = current_->HandleEvent(event);
     if (answer != EVT_UNHANDLED) return answer;
+  }
+  const int32_t character = event.raw_code & 0xFF;
+  if (alt_key == 0 && character < 128 && std::isalnum(character) != 0 &&
+      RouteHotKey(event, std::tolower(character))) {
+    return event.type;
   }
   const int32_t logical = MapEvent(event);
   if (parent == nullptr && logical == EVT_CLOSE && menu == nullptr) {

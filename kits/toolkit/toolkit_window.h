@@ -53,6 +53,9 @@ class UIW_WINDOW : public TOOLKIT_WINDOW_OBJECT {
   int32_t RouteKey(TOOLKIT_EVENT& event);
   // Moves the focus to the next (or previous) selectable child in adding order.
   void MoveFocus(int32_t step);
+  // Gives a hot-key stroke to the child (or the member of a child window, such as a group)
+  // whose hot key it is; true when one took it.
+  bool RouteHotKey(TOOLKIT_EVENT& event, int32_t key);
 
   std::vector<TOOLKIT_WINDOW_OBJECT*> support_;
   std::vector<TOOLKIT_WINDOW_OBJECT*> children_;

@@ -145,8 +145,8 @@ int32_t TOOLKIT_WINDOW_MANAGER::RouteMouse(TOOLKIT_EVENT& event) {
   if (press) {
     target = WindowAt(event.point.x, event.point.y);
     TOOLKIT_WINDOW_OBJECT* front = First();
-    // A press outside the open pop-up closes it, unless it lands on the window that opened
-    // it (whose menu bar then switches or closes the menu itself).
+    // A press outside the open temporary window closes it, unless it lands where the window
+    // it was opened over handles it (a menu bar switching menus, a combo box's own field).
     if (front != nullptr && (front->advanced_flags & WOAF_TEMPORARY) != 0 && target != front) {
       TOOLKIT_WINDOW_OBJECT* base = nullptr;
       for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
@@ -155,7 +155,8 @@ int32_t TOOLKIT_WINDOW_MANAGER::RouteMouse(TOOLKIT_EVENT& event) {
           break;
         }
       }
-      if (target == nullptr || (target != base && (target->advanced_flags & WOAF_TEMPORARY) == 0)) {
+      const bool kept = target != nullptr && target == base && front->PressKeepsOpen(event.point.x, event.point.y);
+      if (target == nullptr || (!kept && (target->advanced_flags & WOAF_TEMPORARY) == 0)) {
         while (First() != nullptr && (First()->advanced_flags & WOAF_TEMPORARY) != 0) CloseWindow(First());
       }
     }

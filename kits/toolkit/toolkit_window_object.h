@@ -145,6 +145,12 @@ class TOOLKIT_WINDOW_OBJECT {
   virtual void ClientRegion(TOOLKIT_RECT* region) const { *region = true_region; }
   // Places the object inside its parent's client area (from the relative region).
   virtual void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id);
+  // A temporary window: true when a press at (x, y) on the window it was opened over leaves
+  // it open (its opener then decides).
+  virtual bool PressKeepsOpen(int32_t x, int32_t y) const { (void)x; (void)y; return false; }
+  // The object's lower-case hot key (0 none), and what a stroke of it does: true when taken.
+  virtual int32_t HotKey() const { return 0; }
+  virtual bool TakeHotKey(TOOLKIT_EVENT& event) { (void)event; return false; }
 
   // The logical meaning of a raw event (EVT_BEGIN_SELECT, EVT_SELECT, EVT_UP...), or its type.
   int32_t MapEvent(const TOOLKIT_EVENT& event) const;

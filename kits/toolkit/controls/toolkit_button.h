@@ -43,7 +43,12 @@ class TOOLKIT_BUTTON : public TOOLKIT_WINDOW_OBJECT {
   // True for a radio button inside an exclusive group.
   bool InExclusiveGroup() const;
   // The lower-case hot-key letter (0 for none).
-  int32_t HotKey() const { return hot_key_; }
+  int32_t HotKey() const override { return hot_key_; }
+  // A stroke of the hot key presses the button.
+  bool TakeHotKey(TOOLKIT_EVENT& event) override {
+    Press(event);
+    return true;
+  }
   // Presses the button: toggles or marks it, posts its value and calls the user function.
   void Press(TOOLKIT_EVENT& event);
   // Draws the face now.

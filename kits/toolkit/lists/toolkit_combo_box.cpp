@@ -127,7 +127,7 @@ void TOOLKIT_COMBO_BOX::DrawBox() {
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this) & ~PM_SELECTED);
   LookSunken(screen_id, true_region, PalettePaper(palette), nullptr);
   const int32_t text_top = client_.top + (client_.bottom - client_.top + 1 - LookLineHeight()) / 2;
-  LookText(screen_id, client_.left + 2, text_top, shown_.c_str(), PaletteInk(palette), LOOK_TRANSPARENT, &client_, false);
+  LookText(screen_id, client_.left + 2, text_top, shown_.c_str(), PaletteInk(palette), PalettePaper(palette), &client_, false);
   if ((status & WOS_CURRENT) != 0) LookFocus(screen_id, client_, nullptr);
   const TOOLKIT_RECT button = ButtonRect();
   if (DropDownOpen()) {

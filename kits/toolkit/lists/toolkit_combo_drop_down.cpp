@@ -23,6 +23,10 @@ TOOLKIT_COMBO_DROP_DOWN::~TOOLKIT_COMBO_DROP_DOWN() {
   box_->DropDownDeleted();
 }
 
+bool TOOLKIT_COMBO_DROP_DOWN::PressKeepsOpen(int32_t x, int32_t y) const {
+  return box_ != nullptr && RectContains(box_->true_region, x, y);
+}
+
 void TOOLKIT_COMBO_DROP_DOWN::Layout(const TOOLKIT_RECT& screen, int32_t id) {
   screen_id = id;
   if (box_ == nullptr) return;

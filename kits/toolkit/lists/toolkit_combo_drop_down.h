@@ -17,6 +17,8 @@ class TOOLKIT_COMBO_DROP_DOWN : public TOOLKIT_WINDOW_OBJECT, public TOOLKIT_SCR
   ~TOOLKIT_COMBO_DROP_DOWN() override;
 
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
+  // A press on the box itself is the box's (it closes the drop-down); any other closes it.
+  bool PressKeepsOpen(int32_t x, int32_t y) const override;
   // Places itself below the box within the screen.
   void Layout(const TOOLKIT_RECT& screen, int32_t id) override;
 

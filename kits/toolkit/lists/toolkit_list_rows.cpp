@@ -50,7 +50,7 @@ void ListDrawRows(const TOOLKIT_WINDOW_OBJECT* owner, const std::vector<TOOLKIT_
     const TOOLKIT_PALETTE* palette = ToolkitMapPalette(owner, state);
     LookFill(id, row, PalettePaper(palette), nullptr);
     const std::string text = ListItemText(item);
-    LookText(id, row.left + 2, row.top + 1, text.c_str(), PaletteInk(palette), LOOK_TRANSPARENT, &row, false);
+    LookText(id, row.left + 2, row.top + 1, text.c_str(), PaletteInk(palette), PalettePaper(palette), &row, false);
     if (index == current && (owner->status & WOS_CURRENT) != 0) LookFocus(id, row, nullptr);
   }
   if (y <= area.bottom) {

@@ -217,7 +217,7 @@ void TOOLKIT_TEXT::Draw() {
   const int32_t count = static_cast<int32_t>(lines_.size());
   for (int32_t row = 0; top_line_ + row < count && client.top + row * height <= client.bottom; ++row) {
     const std::string shown = LineText(text_, lines_[static_cast<size_t>(top_line_ + row)]);
-    LookText(screen_id, client.left, client.top + row * height, shown.c_str(), ink, LOOK_TRANSPARENT, &client, false);
+    LookText(screen_id, client.left, client.top + row * height, shown.c_str(), ink, paper, &client, false);
   }
   const int32_t cursor_row = LineOf(cursor_) - top_line_;
   if (!ViewOnly() && (status & WOS_CURRENT) != 0 && cursor_row >= 0 && cursor_row < VisibleLines()) {

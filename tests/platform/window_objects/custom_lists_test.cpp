@@ -193,10 +193,8 @@ class TextTest : public CustomListsTest {
   }
   CUSTOM_TEXT* MakeText(int32_t top, int32_t cursor) {
     const std::string body = Body();
-    auto* text = new CUSTOM_TEXT(10, 10, 200, 80, body.c_str(), 500, TXF_VIEW_ONLY, WOF_PIXEL_UNITS | WOF_BORDER,
-                                 nullptr, top, cursor);
-    window_->Add(text);
-    return text;
+    return new CUSTOM_TEXT(10, 10, 200, 80, body.c_str(), 500, TXF_VIEW_ONLY, WOF_PIXEL_UNITS | WOF_BORDER,
+                           nullptr, top, cursor);
   }
 };
 
@@ -215,13 +213,19 @@ TEST_F(TextTest, SavedOffsetsAreRestoredOnceOnTheFirstRedisplayOrLeaving) {
       {"mid offset when left", line4, line4 + 1, EVT_NON_CURRENT, line4, line4 + 1},
       {"top beyond the end", length + 5, 3, EVT_REDISPLAY_CURRENT, 0, 0},
       {"cursor at the end", line4, length, EVT_REDISPLAY_CURRENT, 0, 0},
+      {"added to a shown window", line4 + 2, line4 + 3, 0, line4, line4 + 3},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
     CUSTOM_TEXT* text = MakeText(c.top, c.cursor);
     EXPECT_EQ(text->restore_pending, c.top >= 0 ? 1 : 0);
-    TOOLKIT_EVENT event(c.trigger);
-    text->HandleEvent(event);
+    if (c.trigger != 0) {
+      TOOLKIT_EVENT event(c.trigger);
+      text->HandleEvent(event);
+      EXPECT_EQ(text->restore_pending, 0);
+    }
+    // The window lays it out and redraws it as its current object.
+    window_->Add(text);
     int32_t top = -7, cursor = -7;
     text->GetViewPosition(&top, &cursor);
     EXPECT_EQ(top, c.want_top);
@@ -240,6 +244,7 @@ TEST_F(TextTest, SavedOffsetsAreRestoredOnceOnTheFirstRedisplayOrLeaving) {
 
 TEST_F(TextTest, SetTextAtReplacesTheTextAndOpensAtTheOffsets) {
   CUSTOM_TEXT* text = MakeText(-1, 0);
+  window_->Add(text);
   const std::string replaced = "alpha\nbeta\ngamma\ndelta\nepsilon\nzeta\neta\ntheta\n";
   const int32_t delta = static_cast<int32_t>(replaced.find("delta"));
   text->SetTextAt(replaced.c_str(), delta + 1, delta + 2);

@@ -22,8 +22,10 @@ class LOG_COMBO : public TOOLKIT_COMBO_BOX {
     const int32_t logical = MapEvent(event);
     if (logical == EVT_SELECT || event.type == EVT_REDISPLAY_CURRENT) {
       const bool space = event.type == DEV_KEYBOARD && (event.raw_code & 0xFF) == ' ';
-      log_->push_back(std::string(logical == EVT_SELECT ? (space ? "space" : "select") : "redisplay current") +
-                      (DropDownOpen() ? " open " : " closed ") + std::to_string(CurrentIndex()));
+      const std::string entry = std::string(logical == EVT_SELECT ? (space ? "space" : "select") : "redisplay current") +
+                                (DropDownOpen() ? " open " : " closed ") + std::to_string(CurrentIndex());
+      // The window redraws its current object as current too; one entry stands for a run.
+      if (log_->empty() || log_->back() != entry) log_->push_back(entry);
     }
     return TOOLKIT_COMBO_BOX::HandleEvent(event);
   }
@@ -138,3 +140,14 @@ TEST_F(ComboBoxTest, ClosingTheWindowWithTheDropDownOpenLosesNothing) {
 }
 
 }  // namespace
+
+TEST_F(ComboBoxTest, APressElsewhereInTheWindowClosesTheDropDownWithoutAChoice) {
+  box_->SetCurrentIndex(3);
+  ClickBox();
+  ASSERT_TRUE(box_->DropDownOpen());
+  TOOLKIT_RECT client;
+  window_->ClientRegion(&client);
+  Click(client.right - 3, client.bottom - 3);  // the window's own background, not the box
+  EXPECT_FALSE(box_->DropDownOpen());
+  EXPECT_EQ(box_->CurrentIndex(), 3);
+}

@@ -98,6 +98,16 @@ bool UIW_WINDOW::Subtract(TOOLKIT_WINDOW_OBJECT* object) {
   return false;
 }
 
+int32_t UIW_WINDOW::ChildIndex(const TOOLKIT_WINDOW_OBJECT* child) const {
+  auto it = std::find(children_.begin(), children_.end(), child);
+  return it == children_.end() ? -1 : static_cast<int32_t>(it - children_.begin());
+}
+
+TOOLKIT_WINDOW_OBJECT* UIW_WINDOW::ChildAt(int32_t index) const {
+  if (index < 0 || index >= static_cast<int32_t>(children_.size())) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
 void UIW_WINDOW::SetCurrent(TOOLKIT_WINDOW_OBJECT* child) {
   if (child == current_) return;
   TOOLKIT_WINDOW_OBJECT* old = current_;

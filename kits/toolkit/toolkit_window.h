@@ -37,6 +37,10 @@ class UIW_WINDOW : public TOOLKIT_WINDOW_OBJECT {
   void SetCurrent(TOOLKIT_WINDOW_OBJECT* child);
   // The child objects in adding order.
   const std::vector<TOOLKIT_WINDOW_OBJECT*>& Children() const { return children_; }
+  // The place of a child in adding order (-1 when not held).
+  int32_t ChildIndex(const TOOLKIT_WINDOW_OBJECT* child) const;
+  // The child at a place (null outside).
+  TOOLKIT_WINDOW_OBJECT* ChildAt(int32_t index) const;
   // The support objects in adding order.
   const std::vector<TOOLKIT_WINDOW_OBJECT*>& Support() const { return support_; }
   // The window's menu bar (null when none).

@@ -78,16 +78,6 @@ void TOOLKIT_COMBO_BOX::Add(TOOLKIT_WINDOW_OBJECT* object) {
   }
 }
 
-int32_t TOOLKIT_COMBO_BOX::CurrentIndex() const {
-  auto it = std::find(children_.begin(), children_.end(), current_);
-  return it == children_.end() ? -1 : static_cast<int32_t>(it - children_.begin());
-}
-
-TOOLKIT_WINDOW_OBJECT* TOOLKIT_COMBO_BOX::Item(int32_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return children_[static_cast<size_t>(index)];
-}
-
 void TOOLKIT_COMBO_BOX::SetCurrentIndex(int32_t index) {
   if (index < 0 || index >= Count()) return;
   SetCurrent(children_[static_cast<size_t>(index)]);

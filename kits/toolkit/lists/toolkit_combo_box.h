@@ -34,12 +34,12 @@ class TOOLKIT_COMBO_BOX : public UIW_WINDOW {
   // TOOLKIT_SCROLL_BAR for the drop-down.
   void Add(TOOLKIT_WINDOW_OBJECT* object);
   // The current item's index (-1 when empty).
-  int32_t CurrentIndex() const;
+  int32_t CurrentIndex() const { return ChildIndex(current_); }
   // Makes item `index` current, shows its text and redraws (out of range: no change).
   void SetCurrentIndex(int32_t index);
   int32_t Count() const { return static_cast<int32_t>(children_.size()); }
   // Item `index` (null out of range).
-  TOOLKIT_WINDOW_OBJECT* Item(int32_t index) const;
+  TOOLKIT_WINDOW_OBJECT* Item(int32_t index) const { return ChildAt(index); }
   // The text shown in the field.
   const char* DataGet() const { return shown_.c_str(); }
   // Shows a text in the field (the current item stays).

@@ -51,16 +51,6 @@ void TOOLKIT_VERTICAL_LIST::Add(TOOLKIT_WINDOW_OBJECT* object) {
   }
 }
 
-int32_t TOOLKIT_VERTICAL_LIST::CurrentIndex() const {
-  auto it = std::find(children_.begin(), children_.end(), current_);
-  return it == children_.end() ? -1 : static_cast<int32_t>(it - children_.begin());
-}
-
-TOOLKIT_WINDOW_OBJECT* TOOLKIT_VERTICAL_LIST::Item(int32_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
-  return children_[static_cast<size_t>(index)];
-}
-
 void TOOLKIT_VERTICAL_LIST::SetCurrentIndex(int32_t index) {
   if (index < 0 || index >= Count()) return;
   SetCurrent(children_[static_cast<size_t>(index)]);

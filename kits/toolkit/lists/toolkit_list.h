@@ -23,12 +23,12 @@ class TOOLKIT_VERTICAL_LIST : public UIW_WINDOW, public TOOLKIT_SCROLL_CLIENT {
   // TOOLKIT_SCROLL_BAR.
   void Add(TOOLKIT_WINDOW_OBJECT* object);
   // The current item's index (-1 when empty).
-  int32_t CurrentIndex() const;
+  int32_t CurrentIndex() const { return ChildIndex(current_); }
   // Makes item `index` current and shows it (out of range: no change).
   void SetCurrentIndex(int32_t index);
   int32_t Count() const { return static_cast<int32_t>(children_.size()); }
   // Item `index` (null out of range).
-  TOOLKIT_WINDOW_OBJECT* Item(int32_t index) const;
+  TOOLKIT_WINDOW_OBJECT* Item(int32_t index) const { return ChildAt(index); }
   // The item index of the row at a screen point (-1 when none).
   int32_t IndexAt(int32_t x, int32_t y) const;
   // The first row shown and the whole rows that fit (at least 1).

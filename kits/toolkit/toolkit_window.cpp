@@ -79,7 +79,12 @@ void UIW_WINDOW::Add(TOOLKIT_WINDOW_OBJECT* object) {
     if (parent != nullptr) parent->ClientRegion(&client);
     Layout(client, screen_id);
   }
-  if (!support && object->Selectable()) SetCurrent(object);
+  // The first selectable control has the focus, so Enter in a new window means its first
+  // button; a child window added to a window comes to the front of it; adding a held child
+  // again moves the focus to it (above).
+  if (!support && object->Selectable() && (current_ == nullptr || object->class_id == WID_WINDOW)) {
+    SetCurrent(object);
+  }
 }
 
 bool UIW_WINDOW::Subtract(TOOLKIT_WINDOW_OBJECT* object) {

@@ -27,7 +27,8 @@ class UIW_WINDOW : public TOOLKIT_WINDOW_OBJECT {
   virtual void DestroyChildren();
 
   // Takes ownership of an object: titles, system buttons and support objects join the
-  // support list, the others the child list (a selectable child becomes current).
+  // support list, the others the child list (the first selectable child becomes current;
+  // adding a held child again makes it current).
   void Add(TOOLKIT_WINDOW_OBJECT* object);
   // Removes an object without deleting it (it gets EVT_SUBTRACT); false when not held.
   bool Subtract(TOOLKIT_WINDOW_OBJECT* object);

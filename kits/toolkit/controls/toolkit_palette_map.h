@@ -28,7 +28,7 @@ constexpr std::array<TOOLKIT_PALETTE_MAP_ROW, TOOLKIT_PALETTE_MAP_ROWS + 1> Tool
       PaletteRow(WID_WINDOW_OBJECT, 0, 0, 7),
       PaletteRow(WID_WINDOW_OBJECT, 4, 246, 248),
       PaletteRow(WID_WINDOW_OBJECT, 8, 246, 4),
-      PaletteRow(WID_WINDOW_OBJECT, 16, 248, 7),
+      PaletteRow(WID_WINDOW_OBJECT, 16, 0, 7),
       PaletteRow(WID_BUTTON, 36, 246, 248),
       PaletteRow(WID_BUTTON, 4, 246, 248),
       PaletteRow(WID_BUTTON, 16, 248, 7),

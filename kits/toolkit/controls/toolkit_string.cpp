@@ -22,6 +22,13 @@ int32_t CellHeight() {
   return 23;
 }
 
+// A field in pixel units is one cell high when it has a frame; without one it is a line of
+// text, one line high, so lines placed a text line apart do not cover each other.
+int32_t FieldHeight(int32_t object_flags) {
+  if ((object_flags & WOF_PIXEL_UNITS) == 0) return 1;
+  return (object_flags & WOF_BORDER) != 0 ? CellHeight() : LookLineHeight();
+}
+
 // A one-pixel frame on the rectangle's own edge pixels (inclusive on every side).
 void EdgeFrame(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip) {
   LookFill(sid, TOOLKIT_RECT{r.left, r.top, r.right, r.top}, colour, clip);
@@ -34,8 +41,7 @@ void EdgeFrame(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT
 
 TOOLKIT_STRING::TOOLKIT_STRING(int32_t left, int32_t top, int32_t width, const char* text, int32_t max_length,
                                int32_t string_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function)
-    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? CellHeight() : 1, object_flags,
-                            0),
+    : TOOLKIT_WINDOW_OBJECT(left, top, width, FieldHeight(object_flags), object_flags, 0),
       string_flags(string_flags),
       max_length_(max_length) {
   class_id = search_class_id = WID_STRING;

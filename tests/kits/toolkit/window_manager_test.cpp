@@ -179,12 +179,12 @@ TEST_F(WindowManagerTest, KeysFollowAddingOrderAndEscF1AndDoubleClicksAreMapped)
   EXPECT_EQ(title, "Dialog");
   dialog->Query(QUERY_SET_TITLE, const_cast<char*>("Renamed"));
   EXPECT_EQ(dialog->TitleText(), "Renamed");
-  EXPECT_EQ(dialog->Current(), second);  // the last child added has the focus
+  EXPECT_EQ(dialog->Current(), first);  // the first control added has the focus
   Key("Tab");
   Key("x");
   Key("Tab");
   Key("x");
-  EXPECT_EQ(log_, (std::vector<std::string>{"first key", "second key"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"second key", "first key"}));
   RECORDING_HELP help_system;
   g_toolkit_help_system = &help_system;
   Key("F1");

@@ -56,7 +56,7 @@ bool ChangeToProgramDirectory(const char* program_path) {
     g_run_path += '\\';
     return true;
   }
-  std::printf("\nInvalid drive specification.");
+  std::printf("\nInvalid run drive letter.");
   std::printf("\nRun drive letter id must be in ['A'..'Z'].");
   DosFlushAllStreams();
   return false;

@@ -228,7 +228,7 @@ TEST(StartupTest, ProgramOutsideEveryDriveCannotChangeToItsDirectory) {
   RUN_RESULT r = run.Run("", "TARNW_DRIVE_C='" + (run.Base() / "elsewhere").string() + "'");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.out,
-            "\nInvalid drive specification.\nRun drive letter id must be in ['A'..'Z']."
+            "\nInvalid run drive letter.\nRun drive letter id must be in ['A'..'Z']."
             "\nError changing for main directory.\n");
 }
 

@@ -112,6 +112,12 @@ enum : int32_t {
 // Shift-state bit of Alt in key events.
 constexpr int32_t KEY_SHIFT_ALT = 0x08;
 
+// True for the four requests to draw an object again.
+inline bool IsRedisplayEvent(int32_t type) {
+  return type == EVT_REDISPLAY || type == EVT_REDISPLAY_OBJECT || type == EVT_REDISPLAY_REGION ||
+         type == EVT_REDISPLAY_CURRENT;
+}
+
 // True for the events whose type is a key stroke.
 inline bool IsKeyEvent(const TOOLKIT_EVENT& event) { return event.type == DEV_KEYBOARD; }
 // True for the events whose type is a mouse report.

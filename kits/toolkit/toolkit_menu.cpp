@@ -152,13 +152,11 @@ bool TOOLKIT_PULL_DOWN_MENU::MoveToNeighbour(int32_t step) {
 }
 
 int32_t TOOLKIT_PULL_DOWN_MENU::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
     case EVT_DEFINE_REGIONS:
       LayoutItems();
       return event.type;

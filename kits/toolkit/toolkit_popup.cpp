@@ -181,13 +181,11 @@ void TOOLKIT_POPUP_MENU::ChooseIndex(int32_t index) {
 }
 
 int32_t TOOLKIT_POPUP_MENU::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
     case DEV_MOUSE: {
       const int32_t logical = MapEvent(event);
       const int32_t index = ItemAt(event.point.x, event.point.y);

@@ -54,16 +54,11 @@ void TOOLKIT_TITLE::Draw() {
 }
 
 int32_t TOOLKIT_TITLE::HandleEvent(TOOLKIT_EVENT& event) {
-  switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
   }
+  return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
 }
 
 TOOLKIT_SYSTEM_BUTTON::TOOLKIT_SYSTEM_BUTTON(int32_t button_flags, int32_t object_flags)
@@ -102,13 +97,11 @@ void TOOLKIT_SYSTEM_BUTTON::PopupClosed(TOOLKIT_POPUP_MENU* popup) {
 }
 
 int32_t TOOLKIT_SYSTEM_BUTTON::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
     case DEV_MOUSE:
       if (MapEvent(event) != EVT_BEGIN_SELECT) return event.type;
       if (popup_ != nullptr) {

@@ -94,13 +94,11 @@ int32_t TOOLKIT_GROUP::RouteGroupMouse(TOOLKIT_EVENT& event) {
 }
 
 int32_t TOOLKIT_GROUP::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    DrawGroup();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      DrawGroup();
-      return event.type;
     case DEV_MOUSE:
       return RouteGroupMouse(event);
     case DEV_KEYBOARD: {

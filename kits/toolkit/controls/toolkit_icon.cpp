@@ -36,16 +36,11 @@ void TOOLKIT_ICON::Draw() {
 }
 
 int32_t TOOLKIT_ICON::HandleEvent(TOOLKIT_EVENT& event) {
-  switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
   }
+  return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
 }
 
 TOOLKIT_ICON* ToolkitIconConstruct(int32_t left, int32_t top, const char* name, const char* title, int32_t icon_flags,

@@ -63,14 +63,9 @@ void TOOLKIT_PROMPT::Draw() {
 }
 
 int32_t TOOLKIT_PROMPT::HandleEvent(TOOLKIT_EVENT& event) {
-  switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
   }
+  return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
 }

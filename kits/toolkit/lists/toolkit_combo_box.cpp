@@ -129,13 +129,11 @@ void TOOLKIT_COMBO_BOX::DrawBox() {
 }
 
 int32_t TOOLKIT_COMBO_BOX::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    DrawBox();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      DrawBox();
-      return event.type;
     case DEV_MOUSE:
     case DEV_KEYBOARD:
     case EVT_SELECT:

@@ -91,13 +91,11 @@ void TOOLKIT_COMBO_DROP_DOWN::Choose(TOOLKIT_EVENT& event) {
 }
 
 int32_t TOOLKIT_COMBO_DROP_DOWN::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
     case EVT_SUBTRACT:
       scroll_pressed_ = false;
       if (box_ != nullptr) box_->DropDownClosed();

@@ -157,13 +157,11 @@ int32_t TOOLKIT_VERTICAL_LIST::HandleKey(TOOLKIT_EVENT& event) {
 }
 
 int32_t TOOLKIT_VERTICAL_LIST::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    DrawList();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      DrawList();
-      return event.type;
     case DEV_MOUSE:
       return HandleMouse(event);
     case DEV_KEYBOARD:

@@ -84,13 +84,11 @@ void TOOLKIT_SCROLL_BAR::Draw() {
 }
 
 int32_t TOOLKIT_SCROLL_BAR::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
     case DEV_MOUSE:
       break;
     default:

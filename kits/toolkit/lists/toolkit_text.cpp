@@ -294,13 +294,11 @@ int32_t TOOLKIT_TEXT::HandleMouse(TOOLKIT_EVENT& event) {
 }
 
 int32_t TOOLKIT_TEXT::HandleEvent(TOOLKIT_EVENT& event) {
+  if (IsRedisplayEvent(event.type)) {
+    Draw();
+    return event.type;
+  }
   switch (event.type) {
-    case EVT_REDISPLAY:
-    case EVT_REDISPLAY_OBJECT:
-    case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
     case DEV_KEYBOARD:
       return HandleKey(event);
     case DEV_MOUSE:

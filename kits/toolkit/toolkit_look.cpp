@@ -79,3 +79,8 @@ int32_t LookLineHeight() {
   const int32_t h = g_toolkit_display->MeasureTextHeight("M", LOOK_FONT);
   return h > 0 ? h : 16;
 }
+
+int32_t LookCellHeight() {
+  if (g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0) return g_toolkit_display->cell_height;
+  return 23;
+}

@@ -32,5 +32,7 @@ void LookText(int32_t screen_id, int32_t x, int32_t y, const char* text, int32_t
 int32_t LookTextWidth(const char* text, bool hot_keys);
 // Height of one line of text in the look's font.
 int32_t LookLineHeight();
+// Height of one character cell of the display (a field or a button is one cell high).
+int32_t LookCellHeight();
 // The rectangle r shrunk by n pixels on every side.
 TOOLKIT_RECT LookInset(const TOOLKIT_RECT& r, int32_t n);

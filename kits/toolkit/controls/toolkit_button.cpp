@@ -18,10 +18,6 @@ namespace {
 constexpr int32_t kMarkSize = 12;
 constexpr int32_t kMarkGap = 6;
 
-int32_t CellHeight() {
-  if (g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0) return g_toolkit_display->cell_height;
-  return 23;
-}
 
 void DrawCheckMark(int32_t sid, const TOOLKIT_RECT& box, bool ticked, const TOOLKIT_RECT* clip) {
   LookSunken(sid, box, LOOK_WHITE, clip);
@@ -53,7 +49,7 @@ void DrawRadioMark(int32_t sid, const TOOLKIT_RECT& box, bool chosen, const TOOL
 TOOLKIT_BUTTON::TOOLKIT_BUTTON(int32_t left, int32_t top, int32_t width, const char* text, int32_t button_flags,
                                int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int32_t value,
                                const char* bitmap_name)
-    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? CellHeight() : 1, object_flags,
+    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1, object_flags,
                             0),
       button_flags(button_flags),
       bitmap_name_(bitmap_name != nullptr ? bitmap_name : "") {

@@ -15,13 +15,6 @@ bool IsRadio(const TOOLKIT_WINDOW_OBJECT* object) {
   return button != nullptr && (button->button_flags & BTF_RADIO_BUTTON) != 0;
 }
 
-// A one-pixel frame on the rectangle's own edge pixels (inclusive on every side).
-void EdgeFrame(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip) {
-  LookFill(sid, TOOLKIT_RECT{r.left, r.top, r.right, r.top}, colour, clip);
-  LookFill(sid, TOOLKIT_RECT{r.left, r.bottom, r.right, r.bottom}, colour, clip);
-  LookFill(sid, TOOLKIT_RECT{r.left, r.top, r.left, r.bottom}, colour, clip);
-  LookFill(sid, TOOLKIT_RECT{r.right, r.top, r.right, r.bottom}, colour, clip);
-}
 
 }  // namespace
 
@@ -124,8 +117,8 @@ void TOOLKIT_GROUP::DrawGroup() {
     // An etched frame: a dark line with a light one inside it, through the title's middle.
     const int32_t line = LookLineHeight();
     const TOOLKIT_RECT outer{r.left, r.top + line / 2, r.right - 1, r.bottom - 1};
-    EdgeFrame(screen_id, TOOLKIT_RECT{outer.left + 1, outer.top + 1, r.right, r.bottom}, LOOK_WHITE, nullptr);
-    EdgeFrame(screen_id, outer, LOOK_DARK_GREY, nullptr);
+    LookFrame(screen_id, TOOLKIT_RECT{outer.left + 1, outer.top + 1, r.right, r.bottom}, LOOK_WHITE, nullptr);
+    LookFrame(screen_id, outer, LOOK_DARK_GREY, nullptr);
     if (!title_.empty()) {
       const int32_t w = LookTextWidth(title_.c_str(), true);
       const TOOLKIT_RECT gap{r.left + 6, r.top, std::min(r.right - 2, r.left + 10 + w), r.top + line - 1};

@@ -5,17 +5,8 @@
 #include "kits/toolkit/toolkit_look.h"
 #include "platform/display_device.h"
 
-namespace {
-
-int32_t CellHeight() {
-  if (g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0) return g_toolkit_display->cell_height;
-  return 23;
-}
-
-}  // namespace
-
 TOOLKIT_PROMPT::TOOLKIT_PROMPT(int32_t left, int32_t top, const char* text, int32_t object_flags)
-    : TOOLKIT_WINDOW_OBJECT(left, top, 1, (object_flags & WOF_PIXEL_UNITS) != 0 ? CellHeight() : 1,
+    : TOOLKIT_WINDOW_OBJECT(left, top, 1, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1,
                             object_flags | WOF_NON_SELECTABLE, 0),
       text_(text != nullptr ? text : ""),
       fit_text_(true) {
@@ -23,7 +14,7 @@ TOOLKIT_PROMPT::TOOLKIT_PROMPT(int32_t left, int32_t top, const char* text, int3
 }
 
 TOOLKIT_PROMPT::TOOLKIT_PROMPT(int32_t left, int32_t top, int32_t width, const char* text, int32_t object_flags)
-    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? CellHeight() : 1,
+    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1,
                             object_flags | WOF_NON_SELECTABLE, 0),
       text_(text != nullptr ? text : ""),
       fit_text_(false) {

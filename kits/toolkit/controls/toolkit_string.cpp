@@ -17,25 +17,14 @@ constexpr int32_t kDeleteScan = 0x53;
 // Space between the area's edge and the text.
 constexpr int32_t kPad = 2;
 
-int32_t CellHeight() {
-  if (g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0) return g_toolkit_display->cell_height;
-  return 23;
-}
 
 // A field in pixel units is one cell high when it has a frame; without one it is a line of
 // text, one line high, so lines placed a text line apart do not cover each other.
 int32_t FieldHeight(int32_t object_flags) {
   if ((object_flags & WOF_PIXEL_UNITS) == 0) return 1;
-  return (object_flags & WOF_BORDER) != 0 ? CellHeight() : LookLineHeight();
+  return (object_flags & WOF_BORDER) != 0 ? LookCellHeight() : LookLineHeight();
 }
 
-// A one-pixel frame on the rectangle's own edge pixels (inclusive on every side).
-void EdgeFrame(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip) {
-  LookFill(sid, TOOLKIT_RECT{r.left, r.top, r.right, r.top}, colour, clip);
-  LookFill(sid, TOOLKIT_RECT{r.left, r.bottom, r.right, r.bottom}, colour, clip);
-  LookFill(sid, TOOLKIT_RECT{r.left, r.top, r.left, r.bottom}, colour, clip);
-  LookFill(sid, TOOLKIT_RECT{r.right, r.top, r.right, r.bottom}, colour, clip);
-}
 
 }  // namespace
 
@@ -212,7 +201,7 @@ void TOOLKIT_STRING::Draw() {
     LookSunken(screen_id, r, paper, clip);
   } else {
     LookFill(screen_id, area, paper, clip);
-    EdgeFrame(screen_id, r, LOOK_BLACK, clip);
+    LookFrame(screen_id, r, LOOK_BLACK, clip);
   }
 
   if (Editable() && focus) {

@@ -36,18 +36,6 @@ unsigned char Fold(char c) {
   return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
 }
 
-// Compares at most `limit` characters without regard to ASCII case; stops at a difference
-// or at a NUL in both.
-int CompareNoCase(const char* a, const char* b, size_t limit = SIZE_MAX) {
-  for (size_t i = 0; i < limit; ++i) {
-    unsigned char x = Fold(a[i]);
-    unsigned char y = Fold(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-    if (x == '\0') return 0;
-  }
-  return 0;
-}
-
 // Length of a text, looking at no more than `limit` bytes of it.
 size_t BoundedLength(const char* text, size_t limit) {
   size_t length = 0;
@@ -140,6 +128,16 @@ void ListDirectory(const std::string& folder, const std::string& extension, int 
 }
 
 }  // namespace
+
+int CompareNoCase(const char* a, const char* b, size_t limit) {
+  for (size_t i = 0; i < limit; ++i) {
+    unsigned char x = Fold(a[i]);
+    unsigned char y = Fold(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+    if (x == '\0') return 0;
+  }
+  return 0;
+}
 
 void EncodeRecordFileHeader(const RECORD_FILE_HEADER& header, uint8_t bytes[RECORD_HEADER_SIZE]) {
   std::memset(bytes, 0, RECORD_HEADER_SIZE);

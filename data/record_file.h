@@ -2,6 +2,7 @@
 // checked opening and safe creation, the name rule for file base names, and the picker lists.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -115,3 +116,7 @@ int MakeRecordFileName(const char* display_name, char base[9]);
 
 // True for a file base name of 1 to 8 characters of A-Z, 0-9 and "_".
 bool IsValidBaseName(const char* name);
+
+// Compares at most `limit` characters without regard to ASCII case, the one folding of every
+// comparison of names and descriptions; stops at a difference or at a NUL in both.
+int CompareNoCase(const char* a, const char* b, size_t limit = SIZE_MAX);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "data/field_codec.h"
+#include "data/record_file.h"
 #include "data/trip_state.h"
 #include "kits/dos/dos_file.h"
 #include "platform/dos_services.h"
@@ -16,18 +17,6 @@ namespace {
 constexpr size_t kMaxBody = 12 + TACKLE_BOX_ITEMS * TACKLE_ITEM_SIZE;
 
 std::string TacklePath(const char* base) { return UserFilePath("EQUIPMT", base, ".TAC"); }
-
-int CompareNoCase(const char* a, const char* b, size_t limit) {
-  for (size_t i = 0; i < limit; ++i) {
-    int x = static_cast<unsigned char>(a[i]);
-    int y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x -= 'a' - 'A';
-    if (y >= 'a' && y <= 'z') y -= 'a' - 'A';
-    if (x != y) return x < y ? -1 : 1;
-    if (x == 0) return 0;
-  }
-  return 0;
-}
 
 // The two big live baits hold 12 units; every other item 4.
 int32_t ItemLimit(const char* lure, int32_t category) {

@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "kits/host/host_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,15 +29,6 @@ DOS_DRIVES& Drives() {
 }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
 
 std::vector<std::string> SplitComponents(const std::string& text) {
   std::vector<std::string> parts;
@@ -90,7 +83,7 @@ std::string MatchEntry(const fs::path& dir, const std::string& name) {
   std::string best;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string candidate = it->path().filename().string();
-    if (EqualNoCase(candidate, name) && (best.empty() || candidate < best)) best = candidate;
+    if (EqualsIgnoringCase(candidate, name) && (best.empty() || candidate < best)) best = candidate;
   }
   return best.empty() ? name : best;
 }

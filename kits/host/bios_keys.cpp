@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "kits/host/host_text.h"
+
 namespace {
 
 constexpr uint16_t NONE = BIOS_KEY_NONE;
@@ -82,15 +84,6 @@ constexpr struct {
 } g_aliases[] = {{"Escape", "Esc"}, {"Return", "Enter"}, {"PageUp", "PgUp"},
                  {"PageDown", "PgDn"}, {"Ins", "Insert"}, {"Del", "Delete"}};
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 bool IsLetterKey(const BIOS_KEY& key) {
   return key.name[1] == '\0' && std::isalpha(static_cast<unsigned char>(key.name[0]));

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "kits/host/host_text.h"
+
 namespace {
 
 void WarnBadValue(const char* name, const char* value, const char* expected) {
@@ -29,15 +31,6 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
   return true;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 // "WIDTHxHEIGHT" with sizes a frame buffer can reasonably have.
 bool ParseScreenSize(std::string_view text, int* width, int* height) {

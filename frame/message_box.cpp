@@ -82,30 +82,6 @@ CUSTOM_BUTTON* MakeButton(int32_t left, const char* text, int32_t value) {
                            nullptr, value, nullptr);
 }
 
-// Runs events through the window manager until `done` says the wait is over. An exit
-// request seen meanwhile is queued again afterwards so the main loop still gets it.
-template <typename DONE>
-int32_t RunNestedLoop(UIW_WINDOW* box, DONE done) {
-  TOOLKIT_EVENT_MANAGER* events = g_toolkit_event_manager;
-  TOOLKIT_WINDOW_MANAGER* windows = g_toolkit_window_manager;
-  if (events == nullptr || windows == nullptr) return 0;
-  if (g_toolkit_display != nullptr) g_toolkit_display->EndDraw(0);
-  TOOLKIT_EVENT event;
-  TOOLKIT_EVENT exit_request;
-  bool exit_seen = false;
-  int32_t answer = 0;
-  while (windows->Contains(box)) {
-    events->Get(&event, QUEUE_GET_WAIT);
-    if (event.type == EVT_EXIT) {
-      exit_request = event;
-      exit_seen = true;
-    }
-    if (done(event, &answer)) break;
-  }
-  if (exit_seen) events->Put(exit_request, QUEUE_PUT_BACK);
-  return answer;
-}
-
 }  // namespace
 
 int32_t PlaceMessageLines(const char* line1, const char* line2, const char* line3, const char* line4,
@@ -144,10 +120,7 @@ void ShowMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_t beep, 
     return;
   }
   ToolkitWindowManagerAdd(box);
-  RunNestedLoop(box, [](TOOLKIT_EVENT& event, int32_t*) {
-    g_toolkit_window_manager->HandleEvent(event);
-    return false;
-  });
+  ToolkitRunNestedLoop(box, nullptr);
   ToolkitWindowManagerSubtract(box);
   delete box;
 }
@@ -175,14 +148,11 @@ int32_t RunQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, UIW_WINDOW* box) {
   ErrorBeep();
   box->advanced_flags |= WOAF_NO_DESTROY;
   ToolkitWindowManagerAdd(box);
-  const int32_t answer = RunNestedLoop(box, [box](TOOLKIT_EVENT& event, int32_t* result) {
-    if (event.type == CMD_QUESTION_YES || event.type == CMD_QUESTION_NO) {
-      ToolkitWindowManagerSubtract(box);
-      *result = event.type == CMD_QUESTION_YES ? 1 : 0;
-      return event.type == CMD_QUESTION_YES;
-    }
-    g_toolkit_window_manager->HandleEvent(event);
-    return false;
+  int32_t answer = 0;
+  ToolkitRunNestedLoop(box, [&answer](const TOOLKIT_EVENT& event) {
+    if (event.type != CMD_QUESTION_YES && event.type != CMD_QUESTION_NO) return NESTED_HANDLE;
+    answer = event.type == CMD_QUESTION_YES ? 1 : 0;
+    return NESTED_END;
   });
   ToolkitWindowManagerSubtract(box);
   delete box;

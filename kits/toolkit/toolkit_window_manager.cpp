@@ -221,3 +221,26 @@ void ToolkitWindowManagerAdd(TOOLKIT_WINDOW_OBJECT* window) {
 void ToolkitWindowManagerSubtract(TOOLKIT_WINDOW_OBJECT* window) {
   if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Subtract(window);
 }
+
+void ToolkitRunNestedLoop(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_NESTED_STEP& step) {
+  TOOLKIT_EVENT_MANAGER* events = g_toolkit_event_manager;
+  TOOLKIT_WINDOW_MANAGER* windows = g_toolkit_window_manager;
+  if (events == nullptr || windows == nullptr) return;
+  // Any drawing bracket left open would keep the pointer off the screen.
+  if (g_toolkit_display != nullptr) g_toolkit_display->EndDraw(0);
+  std::vector<TOOLKIT_EVENT> kept;
+  size_t kept_commands = 0;
+  TOOLKIT_EVENT event;
+  while (windows->Contains(window)) {
+    events->Get(&event, QUEUE_GET_WAIT);
+    const int32_t what = step ? step(event) : NESTED_HANDLE;
+    if (what == NESTED_END) break;
+    if (event.type == EVT_EXIT || (what == NESTED_KEEP && kept_commands < TOOLKIT_NESTED_KEEP_LIMIT)) {
+      if (event.type != EVT_EXIT) ++kept_commands;
+      kept.push_back(event);
+      continue;
+    }
+    windows->HandleEvent(event);
+  }
+  for (const TOOLKIT_EVENT& again : kept) events->Put(again, QUEUE_PUT_BACK);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "kits/toolkit/toolkit_window_object.h"
@@ -73,3 +74,20 @@ class TOOLKIT_WINDOW_MANAGER {
 void ToolkitWindowManagerAdd(TOOLKIT_WINDOW_OBJECT* window);
 // Removes a window from the toolkit's window manager without deleting it.
 void ToolkitWindowManagerSubtract(TOOLKIT_WINDOW_OBJECT* window);
+
+// What a nested wait does with one event.
+enum : int32_t {
+  NESTED_HANDLE = 0,  // hand it to the window manager as usual
+  NESTED_KEEP = 1,    // keep it for the windows behind, queued again when the wait ends
+  NESTED_END = 2,     // the answer: the wait ends
+};
+// Decides for one event of a nested wait (NESTED_).
+using TOOLKIT_NESTED_STEP = std::function<int32_t(const TOOLKIT_EVENT& event)>;
+// The most events a nested wait keeps besides exit requests; later ones are handled.
+constexpr size_t TOOLKIT_NESTED_KEEP_LIMIT = 16;
+
+// Runs the toolkit's events while `window` stays in the window manager's list, as a modal
+// box waits for its answer: `step` (may be empty) decides for each event, the others go to
+// the window manager. Exit requests and the events kept are queued again, in their order,
+// when the wait ends, so the main loop and the windows behind still get them.
+void ToolkitRunNestedLoop(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_NESTED_STEP& step);

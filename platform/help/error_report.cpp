@@ -3,7 +3,6 @@
 #include "platform/help/error_report.h"
 
 #include <memory>
-#include <vector>
 
 #include "kits/toolkit/controls/toolkit_button.h"
 #include "kits/toolkit/controls/toolkit_icon.h"
@@ -16,10 +15,8 @@
 
 namespace {
 
-// Program commands that arrive while the report waits belong to the windows behind it; at
-// most this many are kept and queued again afterwards.
-constexpr size_t kKeptCommandLimit = 16;
-// The first value of the program's own commands.
+// The first value of the program's own commands: those arriving while the report waits
+// belong to the windows behind it.
 constexpr int32_t kFirstProgramCommand = 10000;
 
 // Line width the message wraps to: characters on a text display, pixels on graphics.
@@ -74,7 +71,6 @@ int32_t ShowErrorReportArgs(void* error_system, TOOLKIT_WINDOW_MANAGER* windows,
   (void)error_system;
   ToolkitBeep();
   if (windows == nullptr || format == nullptr) return 0;
-  TOOLKIT_EVENT_MANAGER* events = g_toolkit_event_manager;
 
   std::unique_ptr<char[]> buffer(new char[ERROR_REPORT_BUFFER_SIZE]);
   ToolkitFormatMessage(buffer.get(), ERROR_REPORT_BUFFER_SIZE, format, args);
@@ -82,29 +78,18 @@ int32_t ShowErrorReportArgs(void* error_system, TOOLKIT_WINDOW_MANAGER* windows,
   UIW_WINDOW* window = BuildReport(buffer.get(), ErrorReportHeight(buffer.get()), offer_cancel);
   windows->Add(window);
   buffer.reset();
-  if (g_toolkit_display != nullptr) g_toolkit_display->EndDraw(0);
 
   bool ok = false;
-  std::vector<TOOLKIT_EVENT> kept;
-  TOOLKIT_EVENT event;
-  while (events != nullptr && windows->Contains(window)) {
-    events->Get(&event, 0);
+  ToolkitRunNestedLoop(window, [&ok](const TOOLKIT_EVENT& event) {
     if (event.type == ERROR_REPORT_OK || event.type == ERROR_REPORT_CANCEL) {
       ok = event.type == ERROR_REPORT_OK;
-      windows->Subtract(window);
-      break;
+      return NESTED_END;
     }
-    if (event.type >= kFirstProgramCommand && kept.size() < kKeptCommandLimit) {
-      kept.push_back(event);  // an Exit or another command for the windows behind
-      continue;
-    }
-    windows->HandleEvent(event);
-  }
+    // An Exit or another command is for the windows behind, once the report is answered.
+    return event.type >= kFirstProgramCommand ? NESTED_KEEP : NESTED_HANDLE;
+  });
   windows->Subtract(window);
   delete window;
-  if (events != nullptr) {
-    for (const TOOLKIT_EVENT& command : kept) events->Put(command, QUEUE_PUT_BACK);
-  }
   return offer_cancel && ok ? ERROR_OK_WITH_CANCEL : 0;
 }
 

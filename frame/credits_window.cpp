@@ -45,10 +45,6 @@ void ApplyCreditsColours() {
     g_display->SetPalette(CREDITS_FIRST_COLOUR, CREDITS_COLOUR_COUNT, palette + CREDITS_FIRST_COLOUR);
 }
 
-void SetPointer(int32_t image) {
-  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DeviceState(DEV_MOUSE, image);
-}
-
 void SetCreditsTick(int32_t enabled) {
   AMBIENT_DEVICE* clock = MainClockDevice();
   if (clock != nullptr) clock->SetEffect(AMBIENT_SLOT_CREDITS, enabled, 0, 0, 0);
@@ -137,7 +133,7 @@ int32_t CREDITS_WINDOW_OBJECT::HandleEvent(TOOLKIT_EVENT& event) {
 
 CREDITS_WINDOW::CREDITS_WINDOW(int32_t left, int32_t top)
     : UIW_WINDOW(left, top, CREDITS_WINDOW_WIDTH, CREDITS_WINDOW_HEIGHT, 0x44, 0x1C0, 0) {
-  SetPointer(DEV_POINTER_WAIT);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   // The results are not checked: a missing picture leaves its page as it was.
   LoadPicture(CREDITS_TILES_PICTURE, 0, kPictureWidthLimit, 480, 0, 0, CREDITS_TILE_PAGE, nullptr, 0, 0, 0);
   LoadCreditsPicture(CREDITS_FIRST_PICTURE, kFirstPictureHeightLimit);
@@ -153,13 +149,13 @@ CREDITS_WINDOW::CREDITS_WINDOW(int32_t left, int32_t top)
 
 void CREDITS_WINDOW::LeaveFront() {
   RestoreViewArea(1);
-  SetPointer(DEV_POINTER_WAIT);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   if (!g_backdrop_picture_name.empty()) {
     LoadPicture(g_backdrop_picture_name.c_str(), 0, kPictureWidthLimit, kFirstPictureHeightLimit, 0, 0,
                 CREDITS_PICTURE_PAGE, nullptr, 0, 0, 0);
   }
   // The arrow comes back once the backdrop is in place.
-  SetPointer(DEV_POINTER_ARROW);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
 }
 
 int32_t CREDITS_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {

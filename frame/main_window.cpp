@@ -27,10 +27,6 @@ constexpr struct {
 
 constexpr int32_t CMD_LODGE_ANIMATE = 12113;
 
-void SendMouse(int32_t state) {
-  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DeviceState(DEV_MOUSE, state);
-}
-
 void MakeList(const char* directory, const char* subdirectory, const char* extension, int type, int32_t capacity,
               RECORD_LIST* list) {
   ListRecordFiles(directory, subdirectory, extension, type, capacity, &list->count, &list->entries);
@@ -139,7 +135,7 @@ int32_t MAIN_WINDOW::Exit() {
       g_main_window_hooks.confirm_abort_trip(this) == 0) {
     return CMD_EXIT;
   }
-  SendMouse(DEV_STATE_HIDE);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   const MAIN_WINDOW_HOOKS& hooks = g_main_window_hooks;
   const int32_t voice = hooks.play_comment_sound != nullptr ? hooks.play_comment_sound(SOUND_EXIT, 0, -1) : -1;
   if (voice >= 0 && hooks.get_sound_state != nullptr) {
@@ -166,7 +162,7 @@ void MAIN_WINDOW::RemoveIntroScreen() {
 void MAIN_WINDOW::StartFromIntro() {
   FadeOut();
   RemoveIntroScreen();
-  SendMouse(DEV_STATE_HIDE);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   // The first trip of a run gets the same resets as every later new trip.
   repellent = 0;
   if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 0);
@@ -183,12 +179,12 @@ void MAIN_WINDOW::StartFromIntro() {
   TOOLKIT_EVENT redisplay(EVT_REDISPLAY_OBJECT);
   redisplay.region = true_region;
   HandleEvent(redisplay);
-  SendMouse(DEV_POINTER_WAIT);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   help_context = 0;
   ShowPlaceColours(true);
   if (g_toolkit_display != nullptr) g_toolkit_display->FadePalette(1, 10, 0, 256, nullptr);
-  SendMouse(DEV_STATE_ON);
-  SendMouse(DEV_POINTER_ARROW);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_ON);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
   ToolkitPost(CMD_DOCK_ENTER);
   if (trip_state != nullptr) trip_state->StartClock();
 }

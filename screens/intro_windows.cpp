@@ -31,10 +31,6 @@ constexpr int32_t kIntroScreenAdvanced = 704;
 constexpr int32_t kStartMenuButtonFlags = 512;
 constexpr int32_t kStartMenuObjectFlags = 65;
 
-void SendMouseState(int32_t state) {
-  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DeviceState(DEV_MOUSE, state);
-}
-
 MOUSE_DEVICE* FindMouse() {
   if (g_toolkit_event_manager == nullptr) return nullptr;
   return dynamic_cast<MOUSE_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_MOUSE));
@@ -106,7 +102,7 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
   const bool animated = command == CMD_INTRO_ANIMATED;
   const bool sound = g_sound_on != 0;
   if (sound) g_intro_music_voice = ScreenPlaySound(INTRO_SOUND_MUSIC, 1);
-  SendMouseState(DEV_STATE_HIDE);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
 
   TOOLKIT_WINDOW_OBJECT* screen = nullptr;
   if (main_window != nullptr) {
@@ -144,8 +140,8 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
     main_window->start_menu = menu;
     if (menu != nullptr) ToolkitWindowManagerAdd(menu);
   }
-  SendMouseState(DEV_STATE_ON);
-  SendMouseState(DEV_POINTER_ARROW);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_ON);
+  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
 }
 
 void InstallIntroWindows() {

@@ -1,6 +1,8 @@
 // The toolkit's event manager: device polling, the queue and the idle sleep.
 #include "kits/toolkit/toolkit_device.h"
 
+#include "kits/toolkit/toolkit_window_object.h"
+
 #include "kits/host/host.h"
 
 TOOLKIT_EVENT_MANAGER::TOOLKIT_EVENT_MANAGER(DISPLAY_DEVICE* display, int32_t queue_size)
@@ -81,4 +83,8 @@ int32_t TOOLKIT_EVENT_MANAGER::DevicePosition(int32_t type, int32_t x, int32_t y
     if (type == DEV_ALL || devices_[i]->type == type) answer = devices_[i]->HandleEvent(position);
   }
   return answer;
+}
+
+int32_t ToolkitEventManagerDeviceState(int32_t type, int32_t state) {
+  return g_toolkit_event_manager != nullptr ? g_toolkit_event_manager->DeviceState(type, state) : 0;
 }

@@ -75,3 +75,7 @@ class TOOLKIT_EVENT_MANAGER {
   TOOLKIT_EVENT_QUEUE queue_;
   std::vector<std::unique_ptr<TOOLKIT_DEVICE>> devices_;
 };
+
+// Sends a state command or pointer image to the devices of a type through the toolkit's
+// event manager (nothing without one); the devices' answer, or 0.
+int32_t ToolkitEventManagerDeviceState(int32_t type, int32_t state);

@@ -58,7 +58,7 @@ int32_t CUSTOM_SELECTION::HandleEvent(TOOLKIT_EVENT& event) {
   switch (logical) {
     case EVT_MOUSE_MOVE:
       if (!Contains(event.point.x, event.point.y)) return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
-      if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DeviceState(DEV_MOUSE, CUSTOM_SELECTION_POINTER);
+      ToolkitEventManagerDeviceState(DEV_MOUSE, CUSTOM_SELECTION_POINTER);
       return logical;
     case EVT_BEGIN_SELECT:
       // A press anywhere in the box is taken, so nothing under the hot spot reacts to it.

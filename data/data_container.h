@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "data/container_table.h"
+
 // Status of a container (DATA_CONTAINER::Status).
 enum : int32_t {
   CONTAINER_NOT_LOADED = -1,     // the container file could not be opened
@@ -28,8 +30,6 @@ constexpr int32_t CONTAINER_NAME_SIZE = 14;
 constexpr int32_t CONTAINER_VERSION = 1;
 // Size of the stream buffer that open entries share.
 constexpr int32_t CONTAINER_STREAM_BUFFER_SIZE = 16384;
-// Highest container number of the program (numbers start at 1).
-constexpr int CONTAINER_LAST_NUMBER = 7;
 
 // One directory record, its name already restored to plain text.
 struct CONTAINER_ENTRY {

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr char kSignature[6] = {'T', 'A', 'R', 'N', 'W', '\0'};
-constexpr int kSitesContainer = 2;
-constexpr int kEquipmentContainer = 6;
 constexpr int kKeyLength = 8;  // a file base name holds the first 8 characters of a description
 
 // The temporary files of the record files being written, by their streams.
@@ -234,9 +232,9 @@ void ListRecordFiles(const char* directory, const char* subdirectory, const char
   RECORD_LIST_ENTRY* entries = new RECORD_LIST_ENTRY[capacity]();
   std::string ext = extension != nullptr ? extension : "";
   if (type == REC_SITE) {
-    ListContainer(Container(kSitesContainer), ext, type, capacity, &found, entries);
+    ListContainer(Container(CONTAINER_SITE), ext, type, capacity, &found, entries);
   } else if (type >= REC_LURE && type <= REC_LINE) {
-    ListContainer(Container(kEquipmentContainer), ext, type, capacity, &found, entries);
+    ListContainer(Container(CONTAINER_EQUIPMENT), ext, type, capacity, &found, entries);
   } else {
     std::string folder = std::string(directory != nullptr ? directory : "") + (subdirectory != nullptr ? subdirectory : "");
     ListDirectory(folder, ext, type, capacity, &found, entries);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/container_table.h"
 #include "datagen/byte_writer.h"
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
@@ -24,12 +25,22 @@ namespace {
 // The directories of the user's own files; the programs list and save into them.
 const char* const kUserDirectories[] = {"ANGLERS", "EQUIPMT", "NOTEBOOK", "TRIPS", "SNAPSHOT", "TEXTFILE"};
 
-// The containers, by their place in the run directory. Their entries are added by the
-// builders of each kind of data.
+// One container of the run directory: the program's table row and the entries the builders
+// of each kind of data add.
 struct CONTAINER_FILE {
-  const char* path;
+  const CONTAINER_LOCATION* location;
   CONTAINER_WRITER contents;
 };
+
+// The host path of a container below the run directory (both bases are its root: the
+// configuration names C:\ for the run and the install path).
+fs::path ContainerHostPath(const fs::path& root, const CONTAINER_LOCATION& location) {
+  std::string relative = location.dos_path;
+  for (char& c : relative) {
+    if (c == '\\') c = '/';
+  }
+  return root / relative;
+}
 
 // A file that becomes the player's once it exists is written only when missing.
 bool WriteWhenMissing(const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -93,18 +104,16 @@ int WriteRunDirectory(const std::string& dir) {
       !WriteWhenMissing(root / "ANGLERS" / "DEFAULT_.ANG", BuildDefaultAngler()))
     return 1;
 
-  CONTAINER_FILE containers[] = {
-      {"TARNW.TCF", {}},          {"SITES/BO_OSTRL.TCS", {}}, {"SITES/BO_OSTRL.TCH", {}},
-      {"SITES/BO_OSTRL.TCI", {}}, {"SITES/BO_OSTRL.TCT", {}}, {"EQUIPMT/TARNW.TCE", {}},
-      {"SITES/BO_OSTRL.TCR", {}},
-  };
-  AddFontEntries(containers[0].contents);
-  AddSiteEntries(containers[1].contents);
-  AddCreditsPictures(containers[3].contents);
-  AddIntroPictures(containers[3].contents);
-  AddTextEntries(containers[4].contents);
-  AddCatalogueEntries(containers[5].contents);
-  AddSoundEntries(containers[6].contents);
+  // The containers by number, so each builder names the container it fills.
+  CONTAINER_FILE containers[CONTAINER_LAST_NUMBER + 1] = {};
+  for (const CONTAINER_LOCATION& location : g_container_locations) containers[location.number].location = &location;
+  AddFontEntries(containers[CONTAINER_FONTS].contents);
+  AddSiteEntries(containers[CONTAINER_SITE].contents);
+  AddCreditsPictures(containers[CONTAINER_PICTURES].contents);
+  AddIntroPictures(containers[CONTAINER_PICTURES].contents);
+  AddTextEntries(containers[CONTAINER_TEXTS].contents);
+  AddCatalogueEntries(containers[CONTAINER_EQUIPMENT].contents);
+  AddSoundEntries(containers[CONTAINER_SOUNDS].contents);
   // The window-resource and help files of both programs.
   const struct {
     const char* name;
@@ -124,7 +133,8 @@ int WriteRunDirectory(const std::string& dir) {
   }
 
   for (const CONTAINER_FILE& file : containers) {
-    const fs::path path = root / file.path;
+    if (file.location == nullptr) continue;
+    const fs::path path = ContainerHostPath(root, *file.location);
     if (!file.contents.Write(path.string())) {
       std::fprintf(stderr, "tarnw_datagen: cannot write %s\n", path.string().c_str());
       return 1;

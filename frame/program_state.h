@@ -18,14 +18,3 @@ class TROPHY_TABLE;
 
 // The trophy table, loaded at start-up and kept until the program ends.
 extern TROPHY_TABLE* g_trophy_table;
-
-// The seven data containers' numbers, as the rest of the program names them.
-enum : int {
-  CONTAINER_FONTS = 1,
-  CONTAINER_SITE = 2,
-  CONTAINER_HOT_SPOTS = 3,
-  CONTAINER_PICTURES = 4,
-  CONTAINER_TEXTS = 5,
-  CONTAINER_EQUIPMENT = 6,
-  CONTAINER_SOUNDS = 7,
-};

@@ -64,20 +64,9 @@ bool ChangeToProgramDirectory(const char* program_path) {
 
 // Step 10: the data containers in their fixed order; the number of the first that fails, or 0.
 int OpenDataContainers() {
-  const std::string sites = g_install_path + "SITES\\";
-  const std::string paths[8] = {
-      "",
-      "TARNW.TCF",
-      sites + "BO_OSTRL.TCS",
-      sites + "BO_OSTRL.TCH",
-      sites + "BO_OSTRL.TCI",
-      sites + "BO_OSTRL.TCT",
-      g_install_path + "EQUIPMT\\TARNW.TCE",
-      sites + "BO_OSTRL.TCR",
-  };
-  int last = g_sound_on ? CONTAINER_SOUNDS : CONTAINER_EQUIPMENT;
+  const int last = g_sound_on ? CONTAINER_SOUNDS : CONTAINER_EQUIPMENT;
   for (int number = CONTAINER_FONTS; number <= last; ++number) {
-    g_containers[number] = new DATA_CONTAINER(paths[number].c_str());
+    g_containers[number] = new DATA_CONTAINER(ContainerDosPath(number, g_install_path).c_str());
     if (g_containers[number]->Status() < 0) return number;
   }
   return 0;

@@ -15,7 +15,6 @@ uint8_t g_free_memory_info[48] = {};
 
 namespace {
 
-constexpr int kTextContainer = 5;
 
 [[noreturn]] void FailLock(const char* format, uint32_t size) {
   char text[64];
@@ -73,7 +72,7 @@ int GetDosVersion(int* major, int* minor) {
 void SeedRandom() { DosSrand(static_cast<unsigned>(DosTime() & 0xFFFF)); }
 
 int ReadTextFile(const char* name, char* buffer, int limit) {
-  DATA_CONTAINER* texts = Container(kTextContainer);
+  DATA_CONTAINER* texts = Container(CONTAINER_TEXTS);
   if (texts == nullptr || name == nullptr) return -1;
   std::string entry(name);
   if (texts->OpenEntry(entry.c_str(), "rb") == nullptr) return -1;

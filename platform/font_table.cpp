@@ -22,7 +22,7 @@ constexpr int32_t kFirstFont = 1;
 }  // namespace
 
 void DISPLAY_DEVICE::LoadFonts() {
-  DATA_CONTAINER* container = Container(1);
+  DATA_CONTAINER* container = Container(CONTAINER_FONTS);
   for (int32_t i = 0; i < DISPLAY_FONT_COUNT; ++i) {
     DISPLAY_FONT_ENTRY& entry = fonts_[i];
     entry.name = g_font_table[i].name;

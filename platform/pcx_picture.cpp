@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kPictureContainer = 4;
 constexpr int32_t kHeaderSize = 128;
 constexpr int32_t kPaletteTail = 769;
 constexpr uint8_t kPaletteMarker = 12;
@@ -32,7 +31,7 @@ struct PCX_HEADER {
 
 // Reads the whole entry; PCX_ERR_OPEN when it cannot be opened or read.
 int32_t ReadEntryBytes(const char* name, std::vector<uint8_t>* bytes) {
-  DATA_CONTAINER* container = Container(kPictureContainer);
+  DATA_CONTAINER* container = Container(CONTAINER_PICTURES);
   if (container == nullptr || name == nullptr || container->OpenEntry(name, "rb") == nullptr) return PCX_ERR_OPEN;
   const int32_t size = std::max(container->EntrySize(), 0);
   bytes->resize(static_cast<size_t>(size));

@@ -12,7 +12,6 @@
 #include "data/config_file.h"
 #include "data/data_container.h"
 #include "data/program_paths.h"
-#include "frame/program_state.h"
 #include "kits/dos/dos_system.h"
 #include "platform/dos_services.h"
 

@@ -59,7 +59,7 @@ class GAME_DATA_TEST : public ::testing::Test {
   }
   void TearDown() override {
     DosSetRandomSource(nullptr);
-    g_containers[5] = nullptr;
+    g_containers[CONTAINER_TEXTS] = nullptr;
     texts_.reset();
   }
   // Installs a text container 5 holding the given entries.
@@ -69,7 +69,7 @@ class GAME_DATA_TEST : public ::testing::Test {
     ASSERT_TRUE(writer.Write((drive_.Root() / "TEXTS.TCT").string()));
     texts_ = std::make_unique<DATA_CONTAINER>("D:\\TEXTS.TCT");
     ASSERT_EQ(texts_->Status(), CONTAINER_READY);
-    g_containers[5] = texts_.get();
+    g_containers[CONTAINER_TEXTS] = texts_.get();
   }
   // A host file below the drive as bytes ("ANGLERS/JOE.ANG").
   std::vector<uint8_t> ReadFile(const std::string& relative) const {

@@ -207,8 +207,8 @@ TEST_F(RecordFileTest, CatalogueListsComeFromTheirContainers) {
   ASSERT_TRUE(sites.Write((dir_ / "SITES.TCS").string()));
   DATA_CONTAINER equipment_container("D:\\TARNW.TCE");
   DATA_CONTAINER sites_container("D:\\SITES.TCS");
-  g_containers[6] = &equipment_container;
-  g_containers[2] = &sites_container;
+  g_containers[CONTAINER_EQUIPMENT] = &equipment_container;
+  g_containers[CONTAINER_SITE] = &sites_container;
 
   struct CASE {
     int type;
@@ -234,7 +234,7 @@ TEST_F(RecordFileTest, CatalogueListsComeFromTheirContainers) {
   }
   EXPECT_EQ(equipment_container.Status(), CONTAINER_READY) << "every entry closed again";
 
-  g_containers[6] = nullptr;
+  g_containers[CONTAINER_EQUIPMENT] = nullptr;
   int32_t count = -1;
   RECORD_LIST_ENTRY* list = nullptr;
   ListRecordFiles("", "", ".ROD", REC_ROD, 3, &count, &list);

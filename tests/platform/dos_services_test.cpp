@@ -55,11 +55,11 @@ class ReadTextFileTest : public ::testing::Test {
     ASSERT_TRUE(writer.Write((drive_.Root() / "TEXTS.TCT").string()));
     container_ = new DATA_CONTAINER(drive_.Dos("TEXTS.TCT").c_str());
     ASSERT_EQ(container_->Status(), 0);
-    saved_ = g_containers[5];
-    g_containers[5] = container_;
+    saved_ = g_containers[CONTAINER_TEXTS];
+    g_containers[CONTAINER_TEXTS] = container_;
   }
   void TearDown() override {
-    g_containers[5] = saved_;
+    g_containers[CONTAINER_TEXTS] = saved_;
     delete container_;
   }
   TEMP_DRIVE drive_;

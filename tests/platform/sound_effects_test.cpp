@@ -97,14 +97,14 @@ class SoundEffectsTest : public ::testing::Test {
     Add(57, Effect(500, 57));
     Add(1000, Effect(700, 100));
     Add(5, Effect(300, 5));
-    saved_ = g_containers[7];
+    saved_ = g_containers[CONTAINER_SOUNDS];
     g_option_sound_on = g_option_background = g_option_action = g_option_comments = g_option_fishing = 1;
     SoundUseKit(&kRecordingKit);
   }
   void TearDown() override {
     SoundShutdown();
     SoundUseKit(nullptr);
-    g_containers[7] = saved_;
+    g_containers[CONTAINER_SOUNDS] = saved_;
     delete container_;
     DosSetDosMemoryLimit(0);
     EXPECT_EQ(g_kit.lock_depth, 0);
@@ -119,7 +119,7 @@ class SoundEffectsTest : public ::testing::Test {
     EXPECT_TRUE(writer_.Write((drive_.Root() / "BO_OSTRL.TCR").string()));
     container_ = new DATA_CONTAINER(drive_.Dos("BO_OSTRL.TCR"));
     EXPECT_EQ(container_->Status(), 0);
-    g_containers[7] = container_;
+    g_containers[CONTAINER_SOUNDS] = container_;
     return SoundInit(0xE015, 0x220, 7, 1);
   }
   void StartOk() {

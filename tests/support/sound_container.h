@@ -23,13 +23,13 @@ class TEST_SOUND_CONTAINER {
     writer.Add("577.TWR", std::vector<uint8_t>(33075, 90));  // a second and a half
     written_ = writer.Write((drive.Root() / "BO_OSTRL.TCR").string());
     container_ = std::make_unique<DATA_CONTAINER>(drive.Dos("BO_OSTRL.TCR"));
-    saved_ = g_containers[7];
-    g_containers[7] = container_.get();
+    saved_ = g_containers[CONTAINER_SOUNDS];
+    g_containers[CONTAINER_SOUNDS] = container_.get();
   }
   // Stops the sound manager and puts the previous container 7 back.
   ~TEST_SOUND_CONTAINER() {
     SoundShutdown();
-    g_containers[7] = saved_;
+    g_containers[CONTAINER_SOUNDS] = saved_;
   }
   TEST_SOUND_CONTAINER(const TEST_SOUND_CONTAINER&) = delete;
   TEST_SOUND_CONTAINER& operator=(const TEST_SOUND_CONTAINER&) = delete;

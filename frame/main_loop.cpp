@@ -6,8 +6,8 @@
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
 #include "frame/error_beep.h"
+#include "frame/install_list.h"
 #include "frame/main_window.h"
-#include "frame/message_box.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_path.h"
 #include "kits/toolkit/toolkit_storage.h"
@@ -17,8 +17,6 @@
 #include "platform/help/help_viewer.h"
 #include "platform/keyboard_device.h"
 #include "platform/mouse_device.h"
-#include "platform/sound_effects.h"
-#include "screens/intro_windows.h"
 
 namespace {
 
@@ -37,18 +35,17 @@ class CURSOR_DEVICE : public TOOLKIT_DEVICE {
   int32_t image_;
 };
 
-int32_t AskAbortTrip(MAIN_WINDOW* window) { return ConfirmAbortTrip(window); }
-
-// Game notices from the main window: the warning look, no beep, the main window's title.
-void ShowMainWindowMessage(MAIN_WINDOW* window, int32_t message) {
-  ShowGameMessage(window, message, MESSAGE_STYLE_EXCLAMATION, 0, nullptr);
-}
-
 }  // namespace
 
 
+void RunInstallList(const PROGRAM_INSTALLER* installers) {
+  for (const PROGRAM_INSTALLER* installer = installers; installer != nullptr && *installer != nullptr; ++installer) {
+    (*installer)();
+  }
+}
+
 int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table,
-                   const TOOLKIT_PATH* search_path) {
+                   const TOOLKIT_PATH* search_path, const PROGRAM_INSTALLER* installers) {
   // 22. The mouse.
   auto* mouse = new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_WAIT);
   if (mouse->installed == 0) {
@@ -58,10 +55,6 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
     std::printf("\nMouse driver not found.");
     return 1;
   }
-  // The sounds the clock device and the main window play go through the sound gates.
-  g_ambient_sound_hook = PlayBackgroundSound;
-  g_main_window_hooks.play_comment_sound = PlayCommentSound;
-  g_main_window_hooks.get_sound_state = GetSoundState;
   g_toolkit_beep_hook = ErrorBeep;
   // 23. The event manager and its devices, in their polling order.
   auto* events = new TOOLKIT_EVENT_MANAGER(display, 100);
@@ -81,9 +74,7 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   windows->Add(main_window);
   windows->main_screen_id = main_window->screen_id;
   ConnectFrameWindowBuilders();
-  InstallIntroWindows();
-  g_main_window_hooks.confirm_abort_trip = AskAbortTrip;
-  g_main_window_hooks.show_game_message = ShowMainWindowMessage;
+  RunInstallList(installers);
   // 26. The error report for invalid field contents and the help system on "tarnw.twh".
   InstallErrorReport();
   auto* help = new HELP_VIEWER("tarnw.twh", windows, 1);

@@ -10,8 +10,11 @@ class TROPHY_TABLE;
 class UI_STORAGE;
 class TOOLKIT_PATH;
 
-// Runs start-up steps 22 to 25, 27 and 28, the main loop and the shutdown order; the
-// display is deleted on the way out (also when the mouse is missing). The search path
-// (may be null) becomes the toolkit's. Returns the exit code.
+#include "frame/install_list.h"
+
+// Runs start-up steps 22 to 28, the main loop and the shutdown order; the display is deleted
+// on the way out (also when the mouse is missing). The search path (may be null) becomes the
+// toolkit's; the installers (may be null) run once the main window exists. Returns the exit
+// code.
 int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table,
-                   const TOOLKIT_PATH* search_path);
+                   const TOOLKIT_PATH* search_path, const PROGRAM_INSTALLER* installers);

@@ -8,6 +8,7 @@
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/game_messages.h"
+#include "frame/main_window_subjects.h"
 #include "frame/menu_tables.h"
 #include "kits/host/host.h"
 #include "kits/toolkit/toolkit_device.h"
@@ -15,8 +16,7 @@
 #include "platform/ambient_device.h"
 #include "platform/display_device.h"
 #include "platform/mouse_device.h"
-
-MAIN_WINDOW_HOOKS g_main_window_hooks;
+#include "platform/sound_effects.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_
   MakeList(run, "EQUIPMT\\", ".TAC", 3, 40, &tackle_boxes);
   MakeList(run, "NOTEBOOK\\", ".NOT", 8, 40, &notebooks);
   trip_state = new TRIP_STATE(anglers.count, anglers.entries, lures.count, lures.entries);
-  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, -1);
+  MainWindowSubjects().ResetSceneForTrip(this, -1);
 
   menu_layout_saved = 0;
   ConnectFrameCommands();
@@ -131,18 +131,14 @@ bool MAIN_WINDOW::IsPlaceView(const TOOLKIT_WINDOW_OBJECT* object) const {
 }
 
 int32_t MAIN_WINDOW::Exit() {
-  if (mode != MODE_NO_TRIP && g_main_window_hooks.confirm_abort_trip != nullptr &&
-      g_main_window_hooks.confirm_abort_trip(this) == 0) {
-    return CMD_EXIT;
-  }
+  if (mode != MODE_NO_TRIP && MainWindowSubjects().ConfirmAbortTrip(this) == 0) return CMD_EXIT;
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
-  const MAIN_WINDOW_HOOKS& hooks = g_main_window_hooks;
-  const int32_t voice = hooks.play_comment_sound != nullptr ? hooks.play_comment_sound(SOUND_EXIT, 0, -1) : -1;
-  if (voice >= 0 && hooks.get_sound_state != nullptr) {
+  const int32_t voice = PlayCommentSound(SOUND_EXIT, 0, -1);
+  if (voice >= 0) {
     // No events are taken while the sound ends, but the host window stays alive, and a
     // sound that never reports its end cannot hold the exit for ever.
     const uint32_t start = Host().Milliseconds();
-    while (hooks.get_sound_state(voice, SOUND_EXIT) != 0 && Host().Milliseconds() - start < MAIN_EXIT_SOUND_LIMIT_MS) {
+    while (GetSoundState(voice, SOUND_EXIT) != 0 && Host().Milliseconds() - start < MAIN_EXIT_SOUND_LIMIT_MS) {
       Host().Poll();
       Host().Delay(10);
     }
@@ -165,7 +161,7 @@ void MAIN_WINDOW::StartFromIntro() {
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   // The first trip of a run gets the same resets as every later new trip.
   repellent = 0;
-  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 0);
+  MainWindowSubjects().ResetSceneForTrip(this, 0);
   daylight_state = trip_state != nullptr ? trip_state->DaylightState() : 0;
   daylight_warned = 0;
   end_of_trip_opened = 0;
@@ -191,7 +187,7 @@ void MAIN_WINDOW::StartFromIntro() {
 
 void MAIN_WINDOW::StartTrip() {
   repellent = 0;
-  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 0);
+  MainWindowSubjects().ResetSceneForTrip(this, 0);
   daylight_state = trip_state != nullptr ? trip_state->DaylightState() : 0;
   daylight_warned = 0;
   end_of_trip_opened = 0;
@@ -200,7 +196,7 @@ void MAIN_WINDOW::StartTrip() {
 
 void MAIN_WINDOW::ResumeTrip() {
   repellent = trip_state != nullptr ? trip_state->resume.repellent : 0;
-  if (g_main_window_hooks.trip_resets != nullptr) g_main_window_hooks.trip_resets(this, 1);
+  MainWindowSubjects().ResetSceneForTrip(this, 1);
   daylight_state = trip_state != nullptr ? trip_state->DaylightState() : 0;
   daylight_warned = daylight_state >= 2 ? 1 : 0;
   end_of_trip_opened = 0;
@@ -223,10 +219,9 @@ void MAIN_WINDOW::RemoveIntro() {
 
 int32_t MAIN_WINDOW::ClockTick() {
   if (tool_bar == nullptr || mode <= 0) return CMD_CLOCK_TICK;
-  const MAIN_WINDOW_HOOKS& hooks = g_main_window_hooks;
   if (daylight_state == 2 && daylight_warned == 0) {
-    if (hooks.play_comment_sound != nullptr) hooks.play_comment_sound(SOUND_DAYLIGHT, 0, -1);
-    if (hooks.show_game_message != nullptr) hooks.show_game_message(this, MSG_DAYLIGHT_WARNING);
+    PlayCommentSound(SOUND_DAYLIGHT, 0, -1);
+    MainWindowSubjects().ShowGameMessage(this, MSG_DAYLIGHT_WARNING);
     daylight_warned = 1;
   } else if (daylight_state == 3) {
     // One End Of Trip per sunset, even when ticks queued behind its close reach us.
@@ -234,8 +229,8 @@ int32_t MAIN_WINDOW::ClockTick() {
       end_of_trip_opened = 1;
       OpenWindowDirect(WIN_END_OF_TRIP);
     }
-  } else if (hooks.update_clock_field != nullptr) {
-    hooks.update_clock_field(this, 1);
+  } else {
+    MainWindowSubjects().UpdateClockField(this, 1);
   }
   return CMD_CLOCK_TICK;
 }
@@ -247,7 +242,7 @@ int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
     case CMD_REFRESH_VIEW: {
       TOOLKIT_WINDOW_OBJECT* pane = fishing_panes ? view_pane : map_screen != nullptr ? map_pane : nullptr;
       if (pane == nullptr) break;
-      if (g_main_window_hooks.scene_command != nullptr) g_main_window_hooks.scene_command(this, type);
+      MainWindowSubjects().SceneCommand(this, type);
       pane->status |= WOS_REDRAW;
       pane->Redisplay();
       break;
@@ -263,10 +258,10 @@ int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
     case CMD_FISH_TICK:
     case CMD_STRIKE_TICK:
     case CMD_SONAR_TICK:
-      if (fishing_panes && g_main_window_hooks.scene_command != nullptr) g_main_window_hooks.scene_command(this, type);
+      if (fishing_panes) MainWindowSubjects().SceneCommand(this, type);
       break;
     case CMD_APPLY_EQUIPMENT:
-      if (g_main_window_hooks.scene_command != nullptr) g_main_window_hooks.scene_command(this, type);
+      MainWindowSubjects().SceneCommand(this, type);
       break;
     case CMD_LODGE_TICK:
       if (lodge_view != nullptr && lodge_picture != nullptr) {

@@ -39,21 +39,6 @@ struct RECORD_LIST {
   RECORD_LIST_ENTRY* entries = nullptr;
 };
 
-// Calls into subjects built elsewhere; each is null until its subject exists, and the main
-// window then leaves that step out.
-struct MAIN_WINDOW_HOOKS {
-  int32_t (*confirm_abort_trip)(MAIN_WINDOW* window) = nullptr;       // 1 OK, 0 Cancel
-  int32_t (*play_comment_sound)(int32_t number, int32_t loop, int32_t volume) = nullptr;
-  int32_t (*get_sound_state)(int32_t voice, int32_t number) = nullptr;
-  void (*show_game_message)(MAIN_WINDOW* window, int32_t message) = nullptr;
-  void (*update_clock_field)(MAIN_WINDOW* window, int32_t redraw) = nullptr;
-  void (*scene_command)(MAIN_WINDOW* window, int32_t command) = nullptr;  // ticks and refreshes with panes
-  void (*trip_resets)(MAIN_WINDOW* window, int32_t resume) = nullptr;     // scene resets of a new/resumed trip
-  void (*apply_toggle_colours)(int32_t palette_buffer) = nullptr;         // the scene's toggle colours into a buffer
-  int32_t (*cast_mode)() = nullptr;                                       // the scene's cast mode (1 ready to cast)
-};
-extern MAIN_WINDOW_HOOKS g_main_window_hooks;
-
 // The voice of the map's and fishing screen's background loop, -1 when none.
 extern int32_t g_background_loop_voice;
 

@@ -2,6 +2,7 @@
 // and Help, the help context of each place and the Help menu's commands.
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
+#include "frame/main_window_subjects.h"
 #include "frame/menu_tables.h"
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_window_manager.h"
@@ -38,7 +39,7 @@ void MAIN_WINDOW::RebuildMenu(int32_t trip_on) {
       case MODE_BAIT_SHOP: table = g_action_menu_bait_shop; break;
       case MODE_MAP: table = g_action_menu_map; break;
       case MODE_FISHING: {
-        const int32_t cast = g_main_window_hooks.cast_mode != nullptr ? g_main_window_hooks.cast_mode() : 0;
+        const int32_t cast = MainWindowSubjects().CastMode();
         table = cast == 1 ? g_action_menu_fishing_ready : g_action_menu_fishing_other;
         break;
       }

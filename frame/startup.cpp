@@ -9,6 +9,7 @@
 #include "data/data_container.h"
 #include "data/program_paths.h"
 #include "data/trophy_table.h"
+#include "frame/install_list.h"
 #include "frame/main_loop.h"
 #include "frame/program_state.h"
 #include "frame/switches.h"
@@ -180,5 +181,5 @@ int DosProgramMain(int argc, char* argv[]) {
 
   // 22 to 28, the main loop and the shutdown. Steps 19 (the scene) and 26 (the error
   // system and the help window) come with the parts that provide them.
-  return RunProgramLoop(g_display, nullptr, g_trophy_table, &search_path);
+  return RunProgramLoop(g_display, nullptr, g_trophy_table, &search_path, ProgramInstallList());
 }

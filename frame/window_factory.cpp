@@ -5,6 +5,7 @@
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
+#include "frame/main_window_subjects.h"
 #include "frame/view_area.h"
 #include "kits/toolkit/toolkit_window_manager.h"
 #include "platform/display_device.h"
@@ -187,9 +188,7 @@ void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view
   const PLACE_COLOURS* colours = ColoursOf(new_mode);
   if (g_toolkit_display != nullptr && colours != nullptr) {
     g_toolkit_display->HoldPalette();
-    if (new_mode == MODE_MAP && g_main_window_hooks.apply_toggle_colours != nullptr) {
-      g_main_window_hooks.apply_toggle_colours(colours->palette_buffer);
-    }
+    if (new_mode == MODE_MAP) MainWindowSubjects().ApplyToggleColours(colours->palette_buffer);
     if (new_mode == MODE_FISHING) g_toolkit_display->SetFixedColours();
     ShowPlacePalette(colours->palette_buffer, colours->count);
     g_toolkit_display->FadePalette(1, 1, 0, 256, nullptr);

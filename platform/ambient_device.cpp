@@ -3,8 +3,8 @@
 
 #include "kits/dos/dos_system.h"
 #include "platform/display_device.h"
+#include "platform/sound_effects.h"
 
-AMBIENT_SOUND_HOOK g_ambient_sound_hook = nullptr;
 AMBIENT_EFFECTS g_ambient;
 
 namespace {
@@ -127,7 +127,7 @@ void AMBIENT_DEVICE::PlayAmbientSound(int32_t now) {
       sound = list.sounds[r % list.count];
     }
   }
-  if (sound >= 0 && g_ambient_sound_hook != nullptr) g_ambient_sound_hook(sound, 0, AMBIENT_VOLUME);
+  if (sound >= 0) PlayBackgroundSound(sound, 0, AMBIENT_VOLUME);
 }
 
 void AMBIENT_DEVICE::Poll() {

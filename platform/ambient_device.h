@@ -36,10 +36,6 @@ constexpr int32_t AMBIENT_SOUND_PRELOADED_SPLASH = 10006;
 // Volume of the ambient sounds.
 constexpr int32_t AMBIENT_VOLUME = 32768;
 
-// Plays an ambient sound (number, loop, volume); null while there is no sound manager.
-using AMBIENT_SOUND_HOOK = int32_t (*)(int32_t number, int32_t loop, int32_t volume);
-extern AMBIENT_SOUND_HOOK g_ambient_sound_hook;
-
 // The clock source (hundredths since start); null means ReadClock's DOS clock.
 using AMBIENT_CLOCK_SOURCE = int32_t (*)();
 void SetAmbientClockSource(AMBIENT_CLOCK_SOURCE source);

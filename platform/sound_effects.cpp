@@ -155,8 +155,8 @@ bool ReadPreload(int slot) {
 
 void RunShutdownAtExit() { SoundShutdown(); }
 
-int32_t PlayThroughGate(int32_t category, int32_t number, int32_t loop, int32_t volume) {
-  if (!g_manager.initialised || g_option_sound_on != 1 || category != 1) return -1;
+int32_t PlayThroughGate(SOUND_GATE gate, int32_t number, int32_t loop, int32_t volume) {
+  if (!IsSoundGateOpen(gate)) return -1;
   return PlaySound(number, loop, volume == -1 ? SOUND_DEFAULT_VOLUME : volume);
 }
 
@@ -390,20 +390,37 @@ void SoundChunkDone(int32_t message, int32_t handle) {
   }
 }
 
+bool IsSoundGateOpen(SOUND_GATE gate) {
+  if (!g_manager.initialised) return false;
+  if (gate == SOUND_GATE_SCREEN) return true;
+  if (g_option_sound_on != 1) return false;
+  switch (gate) {
+    case SOUND_GATE_BACKGROUND: return g_option_background == 1;
+    case SOUND_GATE_ACTION: return g_option_action == 1;
+    case SOUND_GATE_COMMENT: return g_option_comments == 1;
+    case SOUND_GATE_FISHING: return g_option_fishing == 1;
+    default: return false;
+  }
+}
+
 int32_t PlayBackgroundSound(int32_t number, int32_t loop, int32_t volume) {
-  return PlayThroughGate(g_option_background, number, loop, volume);
+  return PlayThroughGate(SOUND_GATE_BACKGROUND, number, loop, volume);
 }
 
 int32_t PlayActionSound(int32_t number, int32_t loop, int32_t volume) {
-  return PlayThroughGate(g_option_action, number, loop, volume);
+  return PlayThroughGate(SOUND_GATE_ACTION, number, loop, volume);
 }
 
 int32_t PlayFishingSound(int32_t number, int32_t loop, int32_t volume) {
-  return PlayThroughGate(g_option_fishing, number, loop, volume);
+  return PlayThroughGate(SOUND_GATE_FISHING, number, loop, volume);
+}
+
+int32_t PlayScreenSound(int32_t number, int32_t loop, int32_t volume) {
+  return PlayThroughGate(SOUND_GATE_SCREEN, number, loop, volume);
 }
 
 int32_t PlayCommentSound(int32_t number, int32_t loop, int32_t volume) {
-  if (!g_manager.initialised || g_option_sound_on != 1 || g_option_comments != 1) return -1;
+  if (!IsSoundGateOpen(SOUND_GATE_COMMENT)) return -1;
   if (g_manager.last_comment_voice >= 0 &&
       GetSoundState(g_manager.last_comment_voice, g_manager.last_comment_number) != 0) {
     Log("comment " + std::to_string(number) + " dropped");

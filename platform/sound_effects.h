@@ -100,7 +100,8 @@ struct SOUND_VOICE {
 int SoundInit(int32_t device, int32_t port, int32_t irq, int32_t dma);
 // Stops the driver and the kit and releases every buffer; registered with atexit.
 void SoundShutdown();
-// True once SoundInit has succeeded, until SoundShutdown.
+// True once SoundInit has succeeded, until SoundShutdown: the program's one "sound on" flag
+// for the run (start-up starts the manager exactly when a sound device is configured).
 bool IsSoundInitialised();
 
 // Starts sound `number` on a new voice, looping when `loop` is non-zero, at `volume` (0 to
@@ -130,13 +131,28 @@ void FormatSoundName(int32_t number, char name[16]);
 // The kit's done callback: continues, chains, loops or finishes the voice. Audio thread only.
 void SoundChunkDone(int32_t message, int32_t handle);
 
-// The gates: -1 unless sound is on and the category's option is on; a volume of -1 is the
-// default. Then PlaySound; the voice or -1.
+// The sound gates, one per category of the sound options, and the first screens' own.
+enum SOUND_GATE : int32_t {
+  SOUND_GATE_BACKGROUND = 0,  // ambient sounds and place loops
+  SOUND_GATE_ACTION = 1,      // doors, the tackle box, the refused-input blip
+  SOUND_GATE_COMMENT = 2,     // spoken comments
+  SOUND_GATE_FISHING = 3,     // the cast, the reel, splashes
+  SOUND_GATE_SCREEN = 4,      // the logo and the intro
+};
+// True when a sound of the gate's category would play: sound is on for the run and, for the
+// four option categories, the "sound on" option and the category's option are both 1.
+bool IsSoundGateOpen(SOUND_GATE gate);
+
+// The gates: -1 unless the gate is open; a volume of -1 is the default. Then PlaySound; the
+// voice or -1.
 int32_t PlayBackgroundSound(int32_t number, int32_t loop, int32_t volume);
 int32_t PlayActionSound(int32_t number, int32_t loop, int32_t volume);
 int32_t PlayFishingSound(int32_t number, int32_t loop, int32_t volume);
 // As the other gates, and -1 while the last comment still plays: one comment at a time.
 int32_t PlayCommentSound(int32_t number, int32_t loop, int32_t volume);
+// The gate of the logo and the intro: they play whenever sound is on for the run, before the
+// player can have a say in the sound options. -1 while sound is off, else PlaySound's voice.
+int32_t PlayScreenSound(int32_t number, int32_t loop, int32_t volume);
 
 // Sounds the PC speaker's tone of `hz` for `ms` milliseconds (the refused-input beep when
 // the effect cannot play).

@@ -6,6 +6,7 @@
 #include "platform/ambient_device.h"
 #include "platform/display_device.h"
 #include "platform/pcx_picture.h"
+#include "platform/sound_effects.h"
 #include "screens/intro_windows.h"
 
 int32_t g_intro_music_voice = -1;
@@ -34,7 +35,7 @@ INTRO_WINDOW::INTRO_WINDOW()
 
 INTRO_WINDOW::~INTRO_WINDOW() {
   if (g_intro_music_voice >= 0) {
-    if (g_screen_sound.stop != nullptr) g_screen_sound.stop(g_intro_music_voice);
+    StopSound(g_intro_music_voice);
     g_intro_music_voice = -1;
   }
 }

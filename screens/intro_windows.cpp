@@ -3,7 +3,6 @@
 
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
-#include "frame/program_state.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_window_manager.h"
 #include "platform/ambient_device.h"
@@ -16,12 +15,6 @@
 #include "screens/start_menu.h"
 
 namespace {
-
-int32_t PlayWhenSoundOn(int32_t number, int32_t loop, int32_t volume) {
-  return g_sound_on != 0 ? PlaySound(number, loop, volume) : -1;
-}
-
-void StopVoice(int32_t voice) { StopSound(voice); }
 
 // Used until start-up has made the palette buffers, so the screens never write through null.
 RGB_PALETTE g_spare_intro_palette[256];
@@ -73,13 +66,9 @@ int32_t ShowIntroCommand(MAIN_WINDOW* main_window, int32_t command, int32_t* poi
 
 }  // namespace
 
-SCREEN_SOUND_HOOKS g_screen_sound = {PlayWhenSoundOn, StopVoice};
-
 int32_t ScreenPlaySound(int32_t number, int32_t loop) {
   // The preloaded effects are named by their variables' values in the program's data.
-  return g_screen_sound.play != nullptr
-             ? g_screen_sound.play(PreloadedSoundNumber(number), loop, SOUND_DEFAULT_VOLUME)
-             : -1;
+  return PlayScreenSound(PreloadedSoundNumber(number), loop, SOUND_DEFAULT_VOLUME);
 }
 
 RGB_PALETTE* IntroPalette() {
@@ -100,7 +89,7 @@ TOOLKIT_WINDOW_OBJECT* BuildIntroWindows(MAIN_WINDOW* main_window, int32_t id) {
 void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
   if (command != CMD_INTRO_ANIMATED && command != CMD_INTRO_STILL) return;
   const bool animated = command == CMD_INTRO_ANIMATED;
-  const bool sound = g_sound_on != 0;
+  const bool sound = IsSoundGateOpen(SOUND_GATE_SCREEN);
   if (sound) g_intro_music_voice = ScreenPlaySound(INTRO_SOUND_MUSIC, 1);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
 

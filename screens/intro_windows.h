@@ -14,14 +14,8 @@ enum : int32_t {
   WIN_INTRO_STILL = 10204,
 };
 
-// The sounds of the first screens: play (number, loop, volume) -> voice, and stop. They
-// play only while sound is on; tests put recorders in their place.
-struct SCREEN_SOUND_HOOKS {
-  int32_t (*play)(int32_t number, int32_t loop, int32_t volume);
-  void (*stop)(int32_t voice);
-};
-extern SCREEN_SOUND_HOOKS g_screen_sound;
-// Plays a sound of the first screens (volume 32768); the voice or -1.
+// Plays a sound of the first screens (volume 32768) through the sound manager's screen gate,
+// a preloaded effect by its variable; the voice, or -1 while sound is off.
 int32_t ScreenPlaySound(int32_t number, int32_t loop);
 
 // The palette buffer the logo and the intro pictures load into (palette buffer 4).

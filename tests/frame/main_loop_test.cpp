@@ -37,7 +37,7 @@ RUN RunScripted(const char* script_text, bool no_mouse) {
   g_display = display;
   RUN run;
   testing::internal::CaptureStdout();
-  run.code = RunProgramLoop(display, nullptr, nullptr, nullptr);
+  run.code = RunProgramLoop(display, nullptr, nullptr, nullptr, nullptr);
   run.out = testing::internal::GetCapturedStdout();
   run.log = headless->LogLines();
   EXPECT_EQ(g_display, nullptr);  // deleted on the way out

@@ -9,9 +9,16 @@
 #include "data/trip_state.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
+#include "data/config_file.h"
+#include "frame/game_messages.h"
 #include "frame/main_window.h"
+#include "frame/main_window_subjects.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
 #include "platform/ambient_device.h"
+#include "platform/sound_effects.h"
+#include "support/sound_container.h"
+#include "support/sound_log.h"
+#include "support/temp_drive.h"
 
 namespace {
 
@@ -29,26 +36,22 @@ int32_t Record(MAIN_WINDOW* window, int32_t command, int32_t* point) {
   return command;
 }
 
-int g_questions = 0;
-int32_t g_answer = 1;
-int32_t Confirm(MAIN_WINDOW*) {
-  ++g_questions;
-  return g_answer;
-}
-std::vector<int32_t> g_sounds;
-int32_t PlayComment(int32_t number, int32_t, int32_t) {
-  g_sounds.push_back(number);
-  return 3;
-}
-int g_sound_polls = 0;
-int32_t SoundState(int32_t voice, int32_t number) {
-  EXPECT_EQ(voice, 3);
-  EXPECT_EQ(number, SOUND_EXIT);
-  return ++g_sound_polls < 5 ? 1 : 0;
-}
-int g_messages = 0, g_clock_updates = 0;
-void Message(MAIN_WINDOW*, int32_t) { ++g_messages; }
-void UpdateClock(MAIN_WINDOW*, int32_t) { ++g_clock_updates; }
+// Subjects that answer the abort question as told and count what the main window asks.
+class RECORDING_SUBJECTS : public FRAME_SUBJECTS {
+ public:
+  int32_t ConfirmAbortTrip(MAIN_WINDOW*) override {
+    ++questions;
+    return answer;
+  }
+  void ShowGameMessage(MAIN_WINDOW*, int32_t message) override { messages.push_back(message); }
+  void UpdateClockField(MAIN_WINDOW*, int32_t) override { ++clock_updates; }
+  void ResetSceneForTrip(MAIN_WINDOW*, int32_t resume) override { resets.push_back(resume); }
+
+  int32_t answer = 1;
+  int questions = 0, clock_updates = 0;
+  std::vector<int32_t> messages, resets;
+};
+
 std::vector<int32_t> g_built;
 TOOLKIT_WINDOW_OBJECT* BuildNothing(MAIN_WINDOW*, int32_t id) {
   g_built.push_back(id);
@@ -60,11 +63,14 @@ class MainWindowTest : public TOOLKIT_TEST {
   void SetUp() override {
     TOOLKIT_TEST::SetUp();
     g_calls.clear();
-    g_questions = 0;
-    g_answer = 1;
-    g_sounds.clear();
-    g_sound_polls = g_messages = g_clock_updates = 0;
     g_built.clear();
+    SetMainWindowSubjects(&subjects_);
+    // The exit comment and the daylight warning play through a running sound manager.
+    sounds_ = std::make_unique<TEST_SOUND_CONTAINER>(drive_);
+    ASSERT_TRUE(sounds_->Ready());
+    ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
+    g_option_sound_on = g_option_comments = 1;
+    sound_log_ = std::make_unique<SOUND_LOG>(host_);
     clock_ = new AMBIENT_DEVICE(DEV_STATE_ON);
     events_->Add(clock_);
     windows_ = std::make_unique<APP_WINDOW_MANAGER>(display_.get(), events_.get());
@@ -75,7 +81,9 @@ class MainWindowTest : public TOOLKIT_TEST {
   void TearDown() override {
     for (int32_t i = 0; i < CommandRouteCount(); ++i) CommandRoutes()[i].handler = nullptr;
     for (int32_t id = 10201; id <= 10300; ++id) SetWindowBuilder(id, nullptr);
-    g_main_window_hooks = MAIN_WINDOW_HOOKS();
+    SetMainWindowSubjects(nullptr);
+    sound_log_.reset();
+    sounds_.reset();
     TOOLKIT_TEST::TearDown();
   }
   int32_t Send(int32_t type) {
@@ -93,6 +101,10 @@ class MainWindowTest : public TOOLKIT_TEST {
   }
   AMBIENT_DEVICE* clock_ = nullptr;
   MAIN_WINDOW* main_ = nullptr;
+  RECORDING_SUBJECTS subjects_;
+  TEMP_DRIVE drive_;
+  std::unique_ptr<TEST_SOUND_CONTAINER> sounds_;
+  std::unique_ptr<SOUND_LOG> sound_log_;
 };
 
 TEST_F(MainWindowTest, ConstructionGivesTitleMenuBarAndTheTripClock) {
@@ -158,9 +170,6 @@ TEST_F(MainWindowTest, EveryRangeBoundaryReachesItsHandlerOrNone) {
 }
 
 TEST_F(MainWindowTest, ExitFollowsTheModeAndWaitsForTheExitSound) {
-  g_main_window_hooks.confirm_abort_trip = Confirm;
-  g_main_window_hooks.play_comment_sound = PlayComment;
-  g_main_window_hooks.get_sound_state = SoundState;
   struct CASE {
     int32_t mode, answer;
     int questions;
@@ -174,17 +183,23 @@ TEST_F(MainWindowTest, ExitFollowsTheModeAndWaitsForTheExitSound) {
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " answer " << c.answer);
     main_->mode = c.mode;
-    g_answer = c.answer;
-    g_questions = 0;
-    g_sound_polls = 0;
+    subjects_.answer = c.answer;
+    subjects_.questions = 0;
+    sound_log_->Mark();
     SendKey("Alt+F4");  // the hot key posts the exit command
     EXPECT_EQ(Drain(), (std::vector<int32_t>{CMD_EXIT}));
+    const uint32_t before = host_->Milliseconds();
     TOOLKIT_EVENT exit(CMD_EXIT);
     windows_->HandleEvent(exit);
-    EXPECT_EQ(g_questions, c.questions);
+    EXPECT_EQ(subjects_.questions, c.questions);
     EXPECT_EQ(Drain(), c.posted);
     if (!c.posted.empty()) {
-      EXPECT_EQ(g_sound_polls, 5);  // waited until the sound ended
+      // The comment of a second and a half played to its end before the exit was posted.
+      EXPECT_EQ(sound_log_->Played(), std::vector<int32_t>{SOUND_EXIT});
+      EXPECT_GE(host_->Milliseconds() - before, 1500u);
+      EXPECT_EQ(GetSoundState(-1, SOUND_EXIT), 0);
+    } else {
+      EXPECT_TRUE(sound_log_->Played().empty());
     }
   }
 }
@@ -225,20 +240,17 @@ TEST_F(MainWindowTest, CtrlF4NeverClosesTheToolBarOrAPlaceView) {
 }
 
 TEST_F(MainWindowTest, ClockTickWarnsOnceAndOpensEndOfTripOncePerSunset) {
-  g_main_window_hooks.play_comment_sound = PlayComment;
-  g_main_window_hooks.show_game_message = Message;
-  g_main_window_hooks.update_clock_field = UpdateClock;
   SetWindowBuilder(WIN_END_OF_TRIP, BuildNothing);
   Send(CMD_CLOCK_TICK);  // no tool bar yet: nothing
-  EXPECT_EQ(g_clock_updates, 0);
+  EXPECT_EQ(subjects_.clock_updates, 0);
   UIW_WINDOW tool_bar(0, 0, 10, 10, WOF_PIXEL_UNITS, 0, 0);
   main_->tool_bar = &tool_bar;
   main_->mode = MODE_DOCK;
   main_->daylight_state = 2;
   for (int i = 0; i < 3; ++i) Send(CMD_CLOCK_TICK);
-  EXPECT_EQ(g_messages, 1);
-  EXPECT_EQ(g_sounds, (std::vector<int32_t>{SOUND_DAYLIGHT}));
-  EXPECT_EQ(g_clock_updates, 2);
+  EXPECT_EQ(subjects_.messages, std::vector<int32_t>{MSG_DAYLIGHT_WARNING});
+  EXPECT_EQ(sound_log_->Played(), (std::vector<int32_t>{SOUND_DAYLIGHT}));
+  EXPECT_EQ(subjects_.clock_updates, 2);
   main_->daylight_state = 3;
   for (int i = 0; i < 3; ++i) Send(CMD_CLOCK_TICK);
   EXPECT_EQ(g_built, (std::vector<int32_t>{WIN_END_OF_TRIP}));
@@ -274,24 +286,20 @@ TEST_F(MainWindowTest, InternalCommandsOpenTheirWindowsDirectlyAndPostTheirFollo
   EXPECT_EQ(main_->mode, MODE_NONE);  // opening directly never changes the mode
 }
 
-std::vector<int32_t> g_resets;
-void TripResets(MAIN_WINDOW*, int32_t resume) { g_resets.push_back(resume); }
-
 TEST_F(MainWindowTest, FirstTripFromTheIntroGetsTheNewTripResets) {
-  g_main_window_hooks.trip_resets = TripResets;
-  g_resets.clear();
+  subjects_.resets.clear();  // the construction's own
   main_->repellent = 1;
   main_->daylight_warned = 1;
   main_->end_of_trip_opened = 1;
   EXPECT_EQ(Send(CMD_START_TRIP_FROM_INTRO), CMD_START_TRIP_FROM_INTRO);
-  EXPECT_EQ(g_resets, (std::vector<int32_t>{0}));
+  EXPECT_EQ(subjects_.resets, (std::vector<int32_t>{0}));
   EXPECT_EQ(main_->repellent, 0);
   EXPECT_EQ(main_->daylight_warned, 0);
   EXPECT_EQ(main_->end_of_trip_opened, 0);
   EXPECT_EQ(main_->mode, MODE_DOCK);
   EXPECT_EQ(Drain(), (std::vector<int32_t>{CMD_DOCK_ENTER}));
   Send(CMD_START_TRIP);  // a later new trip: the same resets
-  EXPECT_EQ(g_resets, (std::vector<int32_t>{0, 0}));
+  EXPECT_EQ(subjects_.resets, (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(Drain(), (std::vector<int32_t>{WIN_START_VIEW}));
 }
 

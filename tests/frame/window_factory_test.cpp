@@ -15,6 +15,7 @@
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
+#include "frame/main_window_subjects.h"
 #include "frame/program_state.h"
 #include "frame/view_area.h"
 #include "kits/toolkit/toolkit_menu.h"
@@ -35,9 +36,14 @@ TOOLKIT_WINDOW_OBJECT* BuildNothing(MAIN_WINDOW*, int32_t id) {
   return nullptr;
 }
 std::vector<int32_t> g_toggle_buffers;
-void ApplyToggles(int32_t buffer) { g_toggle_buffers.push_back(buffer); }
 int32_t g_cast_mode = 0;
-int32_t CastMode() { return g_cast_mode; }
+// A scene's part of the main window's subjects: the toggle colours and the cast mode.
+class SCENE_SUBJECTS : public FRAME_SUBJECTS {
+ public:
+  void ApplyToggleColours(int32_t buffer) override { g_toggle_buffers.push_back(buffer); }
+  int32_t CastMode() override { return g_cast_mode; }
+};
+SCENE_SUBJECTS g_scene_subjects;
 
 struct RECORDING_HELP : TOOLKIT_HELP_SYSTEM {
   void ShowTopic(TOOLKIT_WINDOW_MANAGER* windows, int32_t context) override {
@@ -74,8 +80,7 @@ class WindowFactoryTest : public TOOLKIT_TEST {
     windows_->main_screen_id = main_->screen_id;
     main_->SaveMenuLayout();
     for (int32_t id = 10201; id <= 10301; ++id) SetWindowBuilder(id, BuildPlain);
-    g_main_window_hooks.apply_toggle_colours = ApplyToggles;
-    g_main_window_hooks.cast_mode = CastMode;
+    SetMainWindowSubjects(&g_scene_subjects);
     // Buffer n holds colour (n, i & 63, 0) at entry i, so each write shows its buffer.
     for (int n = 1; n <= 3; ++n) {
       saved_buffers_[n] = g_palette_buffers[n];
@@ -88,7 +93,7 @@ class WindowFactoryTest : public TOOLKIT_TEST {
     if (sounds_ != nullptr) g_containers[CONTAINER_SOUNDS] = saved_sounds_;
     for (int32_t i = 0; i < CommandRouteCount(); ++i) CommandRoutes()[i].handler = nullptr;
     for (int32_t id = 10201; id <= 10301; ++id) SetWindowBuilder(id, nullptr);
-    g_main_window_hooks = MAIN_WINDOW_HOOKS();
+    SetMainWindowSubjects(nullptr);
     g_toolkit_help_system = nullptr;
     g_background_loop_voice = -1;
     RestoreViewArea(1);  // no copy or unlock carries over to the next test

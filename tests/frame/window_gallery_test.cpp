@@ -190,7 +190,6 @@ class WindowGalleryTest : public testing::Test {
     g_display = nullptr;
     for (int32_t i = 0; i < CommandRouteCount(); ++i) CommandRoutes()[i].handler = nullptr;
     SetWindowBuilder(WIN_ABOUT, nullptr);
-    g_main_window_hooks = MAIN_WINDOW_HOOKS();
     for (int number : {CONTAINER_FONTS, CONTAINER_PICTURES}) {
       delete g_containers[number];
       g_containers[number] = saved_containers_[number];

@@ -9,7 +9,11 @@
 
 #include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
+#include "data/config_file.h"
 #include "platform/ambient_device.h"
+#include "support/sound_container.h"
+#include "support/sound_log.h"
+#include "support/temp_drive.h"
 
 namespace {
 
@@ -22,13 +26,6 @@ int ScriptedRand() {
   g_draws.pop_front();
   return value;
 }
-std::vector<int32_t> g_played;
-int32_t RecordSound(int32_t number, int32_t loop, int32_t volume) {
-  EXPECT_EQ(loop, 0);
-  EXPECT_EQ(volume, AMBIENT_VOLUME);
-  g_played.push_back(number);
-  return 1;
-}
 
 class AmbientDeviceTest : public TOOLKIT_TEST {
  protected:
@@ -37,15 +34,20 @@ class AmbientDeviceTest : public TOOLKIT_TEST {
     g_ambient = AMBIENT_EFFECTS();
     g_clock = 0;
     g_draws.clear();
-    g_played.clear();
     SetAmbientClockSource(VirtualClock);
     DosSetRandomSource(ScriptedRand);
-    g_ambient_sound_hook = RecordSound;
+    // The ambient sounds play through the background gate of a running sound manager.
+    sounds_ = std::make_unique<TEST_SOUND_CONTAINER>(drive_);
+    ASSERT_TRUE(sounds_->Ready());
+    ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
+    g_option_sound_on = g_option_background = 1;
+    sound_log_ = std::make_unique<SOUND_LOG>(host_);
     device_ = new AMBIENT_DEVICE(DEV_STATE_ON);
     events_->Add(device_);
   }
   void TearDown() override {
-    g_ambient_sound_hook = nullptr;
+    sound_log_.reset();
+    sounds_.reset();
     DosSetRandomSource(nullptr);
     SetAmbientClockSource(nullptr);
     TOOLKIT_TEST::TearDown();
@@ -57,7 +59,13 @@ class AmbientDeviceTest : public TOOLKIT_TEST {
   }
   RGB_PALETTE Colour(int i) const { return display_->ShadowPalette()[i]; }
 
+  // The sounds started since the last mark.
+  std::vector<int32_t> Played() const { return sound_log_->Played(); }
+
   AMBIENT_DEVICE* device_ = nullptr;
+  TEMP_DRIVE drive_;
+  std::unique_ptr<TEST_SOUND_CONTAINER> sounds_;
+  std::unique_ptr<SOUND_LOG> sound_log_;
 };
 
 TEST_F(AmbientDeviceTest, OffDeviceAndUnmovedClockDoNothing) {
@@ -67,7 +75,7 @@ TEST_F(AmbientDeviceTest, OffDeviceAndUnmovedClockDoNothing) {
   for (int i = 0; i < 50; ++i) Step(500);
   EXPECT_TRUE(Drain().empty());
   EXPECT_EQ(Colour(202).red, before.red);
-  EXPECT_TRUE(g_played.empty());
+  EXPECT_TRUE(Played().empty());
   events_->DeviceState(DEV_CLOCK, DEV_STATE_ON);
   Step(1);
   EXPECT_FALSE(Drain().empty());
@@ -161,7 +169,7 @@ TEST_F(AmbientDeviceTest, AmbientChoiceFollowsPlaceWeatherAndSpecialWeight) {
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
-    g_played.clear();
+    sound_log_->Mark();
     g_ambient.sound_reference = g_clock - 3001;
     g_ambient.special_weight = c.weight;
     g_ambient.weight_timer = g_clock;
@@ -169,9 +177,9 @@ TEST_F(AmbientDeviceTest, AmbientChoiceFollowsPlaceWeatherAndSpecialWeight) {
     device_->SetEffect(AMBIENT_SLOT_SOUNDS, 1, c.kind, c.sky, c.wind);
     Step(1);
     if (c.expected < 0) {
-      EXPECT_TRUE(g_played.empty());
+      EXPECT_TRUE(Played().empty());
     } else {
-      EXPECT_EQ(g_played, (std::vector<int32_t>{c.expected}));
+      EXPECT_EQ(Played(), (std::vector<int32_t>{c.expected}));
     }
     EXPECT_TRUE(g_draws.empty());
   }

@@ -34,7 +34,7 @@ TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterI
   EXPECT_EQ(Logo()->ready, 1);
   EXPECT_EQ(Logo()->load_result, 0);
   EXPECT_FALSE(Taken(taken, CMD_LOGO_DONE));
-  EXPECT_EQ(g_played, std::vector<int32_t>{LOGO_SOUND});
+  EXPECT_EQ(Played(), std::vector<int32_t>{LOGO_SOUND});
 
   // The shadow palette's cycle has turned 105 steps; the rest is the logo's own palette.
   const std::vector<uint8_t>& logo = Art().logo_palette;
@@ -59,8 +59,10 @@ TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterI
   EXPECT_EQ(Logo(), nullptr);
   EXPECT_TRUE(Taken(taken, CMD_LOGO_DONE));
   EXPECT_TRUE(Taken(taken, CMD_INTRO_ANIMATED));
-  EXPECT_EQ(g_played, (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC, INTRO_SOUND_CLIP_1, INTRO_SOUND_CLIP_2,
-                                            INTRO_SOUND_TILES, INTRO_SOUND_SPLASH, INTRO_SOUND_TITLE}));
+  // The preloaded clips play their slots' copies.
+  EXPECT_EQ(Played(), (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC, PreloadedSoundNumber(INTRO_SOUND_CLIP_1),
+                                            PreloadedSoundNumber(INTRO_SOUND_CLIP_2), INTRO_SOUND_TILES,
+                                            PreloadedSoundNumber(INTRO_SOUND_SPLASH), INTRO_SOUND_TITLE}));
   ASSERT_NE(main_->intro_screen, nullptr);
   ASSERT_NE(main_->start_menu, nullptr);
   EXPECT_EQ(windows_->First(), main_->start_menu);
@@ -76,14 +78,16 @@ TEST_F(IntroScreensTest, EscapeGivesTheStillIntroWithoutClipsOrAnimation) {
   const std::vector<int32_t> taken = Run();
   EXPECT_TRUE(Taken(taken, CMD_LOGO_SKIPPED));
   EXPECT_TRUE(Taken(taken, CMD_INTRO_STILL));
-  EXPECT_EQ(g_played, (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC}));
+  EXPECT_EQ(Played(), (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC}));
+  const int32_t music_voice = g_intro_music_voice;
+  ASSERT_GE(music_voice, 0);
   ASSERT_NE(main_->start_menu, nullptr);
   int x = 0, y = 0;
   EXPECT_TRUE(PageEquals(INTRO_PAGE_PICTURE, Art().finished, &x, &y)) << "first difference at " << x << "," << y;
   // The intro music stops with the intro's picture object.
   windows_->CloseWindow(main_->start_menu);
   windows_->CloseWindow(main_->intro_screen);
-  EXPECT_EQ(g_stopped, std::vector<int32_t>{5});
+  EXPECT_EQ(Stopped(), std::vector<int32_t>{music_voice});
   EXPECT_EQ(g_intro_music_voice, -1);
 }
 
@@ -147,7 +151,7 @@ TEST_F(IntroScreensTest, StartMenuChoicesPostTheirResultsOnceTheMenuIsGone) {
     EXPECT_EQ(black, c.result == EVT_EXIT);
   }
   EXPECT_EQ(help.contexts, std::vector<int32_t>(4, START_MENU_HELP_CONTEXT));
-  EXPECT_TRUE(g_played.empty());
+  EXPECT_TRUE(Played().empty());
   g_toolkit_help_system = saved_help;
 }
 

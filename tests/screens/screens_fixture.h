@@ -1,6 +1,7 @@
 // The toolkit's headless fixture with what the first screens need: the work bitmap and the
 // seven picture pages, a picture container holding the generated intro pictures, the main
-// window with the screens' builder connected, and a recorder in place of the sounds.
+// window with the screens' builder connected, and the sound manager running on a small
+// container of its own, its starts and stops read back from the host's log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,14 +14,13 @@
 #include "datagen/intro_art.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
-#include "frame/program_state.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
+#include "screens/intro_screen.h"
+#include "screens/logo_window.h"
 #include "screens/intro_windows.h"
+#include "support/sound_container.h"
+#include "support/sound_log.h"
 #include "support/temp_drive.h"
-
-// The sounds the screens played, and the voices they stopped.
-inline std::vector<int32_t> g_played;
-inline std::vector<int32_t> g_stopped;
 
 class SCREENS_TEST : public TOOLKIT_TEST {
  protected:
@@ -41,12 +41,11 @@ class SCREENS_TEST : public TOOLKIT_TEST {
     ASSERT_EQ(pictures_->Status(), CONTAINER_READY);
     saved_pictures_ = g_containers[CONTAINER_PICTURES];
     g_containers[CONTAINER_PICTURES] = pictures_.get();
-    g_played.clear();
-    g_stopped.clear();
-    saved_sound_ = g_screen_sound;
-    g_screen_sound = {[](int32_t number, int32_t, int32_t) { g_played.push_back(number); return 5; },
-                      [](int32_t voice) { g_stopped.push_back(voice); }};
-    g_sound_on = 1;
+    sounds_ = std::make_unique<TEST_SOUND_CONTAINER>(
+        drive_, std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC, INTRO_SOUND_TILES, INTRO_SOUND_TITLE});
+    ASSERT_TRUE(sounds_->Ready());
+    ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
+    sound_log_ = std::make_unique<SOUND_LOG>(host_);
     MakeWindowManager();
     main_ = new MAIN_WINDOW(nullptr, nullptr, nullptr);
     windows_->Add(main_);
@@ -57,12 +56,16 @@ class SCREENS_TEST : public TOOLKIT_TEST {
     SetWindowBuilder(WIN_LOGO, nullptr);
     SetCommandHandler(CMD_INTRO_ANIMATED, nullptr);
     windows_.reset();
-    g_sound_on = 0;
-    g_screen_sound = saved_sound_;
+    sound_log_.reset();
+    sounds_.reset();
     g_containers[CONTAINER_PICTURES] = saved_pictures_;
     pictures_.reset();
     TOOLKIT_TEST::TearDown();
   }
+  // The sounds the screens played since the set-up (preloaded effects by their slots).
+  std::vector<int32_t> Played() const { return sound_log_->Played(); }
+  // The voices they stopped.
+  std::vector<int32_t> Stopped() const { return sound_log_->Stopped(); }
   // Hands every queued event to the window manager; the types in the order taken.
   std::vector<int32_t> Run() {
     std::vector<int32_t> taken;
@@ -101,6 +104,7 @@ class SCREENS_TEST : public TOOLKIT_TEST {
   TEMP_DRIVE drive_;
   std::unique_ptr<DATA_CONTAINER> pictures_;
   DATA_CONTAINER* saved_pictures_ = nullptr;
-  SCREEN_SOUND_HOOKS saved_sound_{};
+  std::unique_ptr<TEST_SOUND_CONTAINER> sounds_;
+  std::unique_ptr<SOUND_LOG> sound_log_;
   MAIN_WINDOW* main_ = nullptr;
 };

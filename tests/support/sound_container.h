@@ -1,5 +1,6 @@
-// A sound container for tests: every preloaded effect as a short tone and a 1.5-second
-// comment 577, installed as the program's container 7 while the object lives.
+// A sound container for tests: every preloaded effect as a short tone, a 1.5-second comment
+// 577 and any further effects as short tones, installed as the program's container 7 while
+// the object lives.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,7 @@
 class TEST_SOUND_CONTAINER {
  public:
   // Writes the container onto the drive and makes it container 7.
-  explicit TEST_SOUND_CONTAINER(const TEMP_DRIVE& drive) {
+  explicit TEST_SOUND_CONTAINER(const TEMP_DRIVE& drive, const std::vector<int32_t>& effects = {}) {
     CONTAINER_WRITER writer;
     char name[16];
     for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
@@ -21,6 +22,10 @@ class TEST_SOUND_CONTAINER {
       writer.Add(name, std::vector<uint8_t>(2205, 140));
     }
     writer.Add("577.TWR", std::vector<uint8_t>(33075, 90));  // a second and a half
+    for (int32_t effect : effects) {
+      FormatSoundName(effect, name);
+      writer.Add(name, std::vector<uint8_t>(2205, 150));
+    }
     written_ = writer.Write((drive.Root() / "BO_OSTRL.TCR").string());
     container_ = std::make_unique<DATA_CONTAINER>(drive.Dos("BO_OSTRL.TCR"));
     saved_ = g_containers[CONTAINER_SOUNDS];

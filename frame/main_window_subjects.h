@@ -1,0 +1,51 @@
+// What the main window asks of the subjects around it: the player's answer to aborting a
+// trip, game notices, the tool bar's clock field and the scene. Start-up puts the program's
+// own in place; the parts whose subjects are not built yet do nothing, and say so.
+#pragma once
+
+#include <cstdint>
+
+class MAIN_WINDOW;
+
+class MAIN_WINDOW_SUBJECTS {
+ public:
+  virtual ~MAIN_WINDOW_SUBJECTS() = default;
+  // Asks "You will abort current trip. Are you sure?"; 1 for OK, 0 for Cancel.
+  virtual int32_t ConfirmAbortTrip(MAIN_WINDOW* window) = 0;
+  // Shows game message `message` as a notice over the main window.
+  virtual void ShowGameMessage(MAIN_WINDOW* window, int32_t message) = 0;
+  // Brings the tool bar's clock field up to the game clock (redraw 1: draw it too).
+  virtual void UpdateClockField(MAIN_WINDOW* window, int32_t redraw) = 0;
+  // Hands a tick or a refresh to the scene while the fishing or map panes are shown.
+  virtual void SceneCommand(MAIN_WINDOW* window, int32_t command) = 0;
+  // The scene's resets for a new trip (0), a resumed trip (1) or the program's start (-1).
+  virtual void ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume) = 0;
+  // Writes the scene's toggle colours into palette buffer `palette_buffer`.
+  virtual void ApplyToggleColours(int32_t palette_buffer) = 0;
+  // The scene's cast mode (1 ready to cast).
+  virtual int32_t CastMode() = 0;
+};
+
+// The frame's own subjects: the question and the notices through its message boxes. The
+// tool bar and the scene are not built yet: their parts do nothing until the folders that
+// build them derive from this class and the install list puts theirs in place.
+class FRAME_SUBJECTS : public MAIN_WINDOW_SUBJECTS {
+ public:
+  int32_t ConfirmAbortTrip(MAIN_WINDOW* window) override;
+  void ShowGameMessage(MAIN_WINDOW* window, int32_t message) override;
+  // No tool bar yet: nothing to update.
+  void UpdateClockField(MAIN_WINDOW* window, int32_t redraw) override;
+  // No scene yet: nothing to tick.
+  void SceneCommand(MAIN_WINDOW* window, int32_t command) override;
+  // No scene yet: nothing to reset.
+  void ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume) override;
+  // No scene yet: the buffer keeps the map's own colours.
+  void ApplyToggleColours(int32_t palette_buffer) override;
+  // No scene yet: never ready to cast (0).
+  int32_t CastMode() override;
+};
+
+// Puts `subjects` in place (null: the frame's own); the caller keeps it alive while in place.
+void SetMainWindowSubjects(MAIN_WINDOW_SUBJECTS* subjects);
+// The subjects in place; the frame's own until others are set.
+MAIN_WINDOW_SUBJECTS& MainWindowSubjects();

@@ -1,7 +1,7 @@
 // The test card: every font at every size with its full character set, lines, boxes,
 // polygons, ellipses and arcs, patterns, a picture with its mask and a fade step, drawn
-// headless and written as a PNG beside the tests; its pixels and palette are hashed
-// against the golden value, so any change to a drawing rule shows here.
+// headless; its pixels and palette are hashed against the golden value, so any change to a
+// drawing rule shows here (support/golden.h: the update switch and the picture to look at).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,17 +16,11 @@
 #include "kits/host/host.h"
 #include "platform/display_test_fixture.h"
 #include "platform/font_table.h"
+#include "support/golden.h"
 #include "support/temp_drive.h"
 
 namespace {
 
-// The card's pixels and hardware palette hashed with 64-bit FNV-1a.
-constexpr uint64_t kGoldenHash = 0x923fcb5e45f56d5cull;
-
-uint64_t Fnv(uint64_t h, const uint8_t* p, size_t n) {
-  for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
-  return h;
-}
 
 class DisplayCardTest : public DISPLAY_TEST {
  protected:
@@ -120,15 +114,15 @@ TEST_F(DisplayCardTest, CardMatchesItsGoldenPixels) {
                           static_cast<int16_t>(display_->ShadowPalette()[i].blue / 2)};
   display_->FadePalette(0, 1, 0, 128, half);  // the lower half at half brightness
 
-  const std::string png = std::string(TARNW_BINARY_DIR) + "/display_test_card.png";
-  ASSERT_EQ(Host().SaveScreenshot(png.c_str()), 0);
+  // The card's pixels and hardware palette.
   const GFX_BITMAP& screen = *display_->ScreenPort()->bitmap;
-  uint64_t hash = 0xCBF29CE484222325ull;
-  for (int y = 0; y < screen.height; ++y) hash = Fnv(hash, screen.rows[y], static_cast<size_t>(screen.width));
+  uint64_t hash = GOLDEN_HASH_START;
+  for (int y = 0; y < screen.height; ++y) hash = GoldenHash(hash, screen.rows[y], static_cast<size_t>(screen.width));
   uint8_t rgb[768];
   Host().GetPalette(0, 256, rgb);
-  hash = Fnv(hash, rgb, sizeof rgb);
-  EXPECT_EQ(hash, kGoldenHash) << "the card is in " << png << "; hash 0x" << std::hex << hash;
+  hash = GoldenHash(hash, rgb, sizeof rgb);
+  EXPECT_TRUE(MatchesGolden("display_test_card", hash,
+                            [](const std::string& png) { return Host().SaveScreenshot(png.c_str()) == 0; }));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "kits/toolkit/lists/toolkit_combo_drop_down.h"
 #include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 

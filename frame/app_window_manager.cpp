@@ -4,13 +4,13 @@
 #include "frame/command_dispatch.h"
 #include "kits/toolkit/toolkit_device.h"
 
-APP_WINDOW_MANAGER::APP_WINDOW_MANAGER(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events,
+APP_WINDOW_MANAGER::APP_WINDOW_MANAGER(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events,
                                        TOOLKIT_EXIT_FUNCTION exit_function)
     : TOOLKIT_WINDOW_MANAGER(display, events, exit_function != nullptr ? exit_function : ExitRequested) {}
 
 int32_t APP_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) { return TOOLKIT_WINDOW_MANAGER::HandleEvent(event); }
 
-int32_t ExitRequested(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events, TOOLKIT_WINDOW_MANAGER* windows) {
+int32_t ExitRequested(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events, TOOLKIT_WINDOW_MANAGER* windows) {
   (void)display;
   (void)windows;
   if (events != nullptr) events->Put(TOOLKIT_EVENT(CMD_EXIT), QUEUE_PUT_BACK);

@@ -10,7 +10,7 @@ class APP_WINDOW_MANAGER : public TOOLKIT_WINDOW_MANAGER {
  public:
   // A manager over the display and event manager with an exit function (ExitRequested
   // unless another program passes its own).
-  APP_WINDOW_MANAGER(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events,
+  APP_WINDOW_MANAGER(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events,
                      TOOLKIT_EXIT_FUNCTION exit_function = nullptr);
 
   // Every event goes to the toolkit window manager's routine.
@@ -18,7 +18,7 @@ class APP_WINDOW_MANAGER : public TOOLKIT_WINDOW_MANAGER {
 };
 
 // Posts CMD_EXIT and returns it: the main window decides about the end.
-int32_t ExitRequested(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events, TOOLKIT_WINDOW_MANAGER* windows);
+int32_t ExitRequested(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events, TOOLKIT_WINDOW_MANAGER* windows);
 
 // Drops every queued event up to a marker it posts; it stops too when the queue runs empty
 // or the marker could not be queued. Returns the last Get result.

@@ -40,7 +40,7 @@ void FreeList(RECORD_LIST* list) {
 
 // The place colours after the palette was held: fixed colours, then the buffers' ranges.
 void ShowPlaceColours(bool with_place_buffer) {
-  DISPLAY_DEVICE* d = g_toolkit_display;
+  DISPLAY_DEVICE* d = g_display;
   if (d == nullptr) return;
   d->HoldPalette();
   d->SetFixedColours();
@@ -49,9 +49,9 @@ void ShowPlaceColours(bool with_place_buffer) {
 }
 
 void FadeOut() {
-  if (g_toolkit_display == nullptr) return;
-  g_toolkit_display->HoldPalette();
-  g_toolkit_display->FadePalette(-1, 10, 0, 256, nullptr);
+  if (g_display == nullptr) return;
+  g_display->HoldPalette();
+  g_display->FadePalette(-1, 10, 0, 256, nullptr);
 }
 
 }  // namespace
@@ -178,7 +178,7 @@ void MAIN_WINDOW::StartFromIntro() {
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   help_context = 0;
   ShowPlaceColours(true);
-  if (g_toolkit_display != nullptr) g_toolkit_display->FadePalette(1, 10, 0, 256, nullptr);
+  if (g_display != nullptr) g_display->FadePalette(1, 10, 0, 256, nullptr);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_ON);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
   ToolkitPost(CMD_DOCK_ENTER);
@@ -214,7 +214,7 @@ void MAIN_WINDOW::RemoveIntro() {
   FadeOut();
   RemoveIntroScreen();
   ShowPlaceColours(false);
-  if (g_toolkit_display != nullptr) g_toolkit_display->FadePalette(1, 1, 0, 256, nullptr);
+  if (g_display != nullptr) g_display->FadePalette(1, 1, 0, 256, nullptr);
 }
 
 int32_t MAIN_WINDOW::ClockTick() {

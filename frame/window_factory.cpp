@@ -151,20 +151,20 @@ void MAIN_WINDOW::EndTripView(int32_t id) {
   HandleEvent(define);
   SendRedisplay(true_region);
   SetTitle(kNoTripTitle);
-  if (g_toolkit_display != nullptr && g_palette_buffers[NO_PLACE_BUFFER] != nullptr) {
-    g_toolkit_display->SetPalette(10, NO_PLACE_COUNT, g_palette_buffers[NO_PLACE_BUFFER] + 10);
+  if (g_display != nullptr && g_palette_buffers[NO_PLACE_BUFFER] != nullptr) {
+    g_display->SetPalette(10, NO_PLACE_COUNT, g_palette_buffers[NO_PLACE_BUFFER] + 10);
   }
   ToolkitPost(id);
 }
 
 void MAIN_WINDOW::ShowPlacePalette(int32_t buffer, int32_t count) {
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  DISPLAY_DEVICE* display = g_display;
   if (display == nullptr) return;
   if (g_palette_buffers[buffer] != nullptr) display->SetPalette(10, count, g_palette_buffers[buffer] + 10);
 }
 
 void MAIN_WINDOW::FillViewArea(int32_t colour) {
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  DISPLAY_DEVICE* display = g_display;
   if (display == nullptr) return;
   display->SelectWorkBitmap();
   display->ClipWorkBitmap(VIEW_AREA_LEFT, VIEW_AREA_TOP, VIEW_AREA_RIGHT, VIEW_AREA_BOTTOM);
@@ -186,12 +186,12 @@ void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view
   if (*view != nullptr) Add(*view);
 
   const PLACE_COLOURS* colours = ColoursOf(new_mode);
-  if (g_toolkit_display != nullptr && colours != nullptr) {
-    g_toolkit_display->HoldPalette();
+  if (g_display != nullptr && colours != nullptr) {
+    g_display->HoldPalette();
     if (new_mode == MODE_MAP) MainWindowSubjects().ApplyToggleColours(colours->palette_buffer);
-    if (new_mode == MODE_FISHING) g_toolkit_display->SetFixedColours();
+    if (new_mode == MODE_FISHING) g_display->SetFixedColours();
     ShowPlacePalette(colours->palette_buffer, colours->count);
-    g_toolkit_display->FadePalette(1, 1, 0, 256, nullptr);
+    g_display->FadePalette(1, 1, 0, 256, nullptr);
   }
 
   TOOLKIT_EVENT define(EVT_DEFINE_REGIONS);

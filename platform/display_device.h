@@ -1,6 +1,6 @@
 // The display device: the one graphics display of the program, with its three drawing
 // targets (screen, work bitmap, picture pages), shadow palette, font table, region list,
-// software pointer images and the drawing operations of the toolkit and of the program.
+// software pointer images, the toolkit's drawing slots and the program's own drawing.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "kits/gfx/gfx_bitmap.h"
 #include "kits/gfx/gfx_port.h"
 #include "kits/gfx/gfx_text.h"
+#include "kits/toolkit/toolkit_display.h"
 #include "platform/display_types.h"
 
 // The four palette buffers of 256 entries (index 1 to 4; 0 unused), filled by start-up.
@@ -30,25 +31,18 @@ struct DISPLAY_FONT_ENTRY {
   GFX_FONT font;                    // the kit's reading of the data
 };
 
-class DISPLAY_DEVICE {
+class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
  public:
   // Starts the kit on a device code (0 means 3139); see installed and StartError().
   DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette);
   // Back to text mode, fonts freed, kit stopped (when installed).
-  ~DISPLAY_DEVICE();
+  ~DISPLAY_DEVICE() override;
   DISPLAY_DEVICE(const DISPLAY_DEVICE&) = delete;
   DISPLAY_DEVICE& operator=(const DISPLAY_DEVICE&) = delete;
 
-  // --- toolkit display fields (read by the toolkit) ---
-  int32_t installed = 0;       // 1 only when the whole start succeeded
-  int32_t is_text = 0;         // text-mode flag
-  int32_t columns = 0;         // screen width in pixels
-  int32_t lines = 0;           // screen height in pixels
-  int32_t cell_width = 0;      // width of "M" in font 1
-  int32_t cell_height = 0;     // font 1 height + pre-space + post-space + 4
-  int32_t pre_space = 2, post_space = 2;
-  int32_t mini_cell_width = 0, mini_cell_height = 0;  // the toolkit's mini cells
-  DISPLAY_POINTER pointers[2];
+  // The toolkit's fields (TOOLKIT_DISPLAY) as the constructor sets them: installed only when
+  // the whole start succeeded, is_text 0, the cell width that of "M" in font 1, the cell
+  // height font 1's + pre-space + post-space + 4.
 
   // --- own fields ---
   int32_t colour_count = 0;                               // largest colour value + 1
@@ -137,58 +131,58 @@ class DISPLAY_DEVICE {
   // The font table.
   const DISPLAY_FONT_ENTRY& FontEntry(int32_t n) const { return fonts_[n]; }
 
-  // --- toolkit slots (inclusive rectangles; clip may be null) ---
+  // --- toolkit slots (TOOLKIT_DISPLAY; inclusive rectangles; clip may be null) ---
   // Plots every byte but 255 in its own colour.
   void DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width, int32_t height,
                   const uint8_t* pixels, const void* colour_map, const TOOLKIT_RECT* clip,
-                  void* bitmap_handle, void* mask_handle);
+                  void* bitmap_handle, void* mask_handle) override;
   // Bitmap handles are not used on this display.
-  void MakeBitmapHandle() {}
+  void MakeBitmapHandle() override {}
   // Bitmap handles are not used on this display.
-  void ReadBitmapHandle() {}
+  void ReadBitmapHandle() override {}
   // Full ellipse for 0..360, else pie slice (fill) or arc; angles in degrees.
   void DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_t start_angle, int32_t end_angle,
                    int32_t x_radius, int32_t y_radius, const TOOLKIT_PALETTE* palette, int32_t fill,
-                   int32_t xor_mode, const TOOLKIT_RECT* clip);
+                   int32_t xor_mode, const TOOLKIT_RECT* clip) override;
   // Icon handles are not used on this display.
-  void MakeIconHandle() {}
+  void MakeIconHandle() override {}
   // Icon handles are not used on this display.
-  void ReadIconHandle() {}
+  void ReadIconHandle() override {}
   // A line `width` pixels thick, thickened across its direction.
   void DrawLine(int32_t screen_id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                const TOOLKIT_PALETTE* palette, int32_t width, int32_t xor_mode, const TOOLKIT_RECT* clip);
+                const TOOLKIT_PALETTE* palette, int32_t width, int32_t xor_mode, const TOOLKIT_RECT* clip) override;
   // Foreground (which != 0) or background colour of an entry for this screen's colours.
-  int32_t LookupColor(const TOOLKIT_PALETTE* palette, int32_t which) const;
+  int32_t LookupColor(const TOOLKIT_PALETTE* palette, int32_t which) const override;
   // Points are int32 x, y pairs; the outline is not closed.
   void DrawPolygon(int32_t screen_id, int32_t count, const int32_t* points,
-                   const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip);
+                   const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip) override;
   // Border -1: the dotted focus frame; w >= 1: w nested frames.
   void DrawRectangle(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
                      const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill,
-                     int32_t xor_mode, const TOOLKIT_RECT* clip);
+                     int32_t xor_mode, const TOOLKIT_RECT* clip) override;
   // Moves a rubber-band frame: XOR of the old outline, then of the new one.
-  void DrawXorFrame(const TOOLKIT_RECT& old_rect, const TOOLKIT_RECT& new_rect);
+  void DrawXorFrame(const TOOLKIT_RECT& old_rect, const TOOLKIT_RECT& new_rect) override;
   // Gives the rectangle to a window, cutting it out of the regions listed before.
-  void AddScreenRegion(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void AddScreenRegion(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   // Copies a screen rectangle to a new place.
-  void MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top, int32_t screen_id);
+  void MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top, int32_t screen_id) override;
   // Hot keys are marked with "&" (or the buttons' "~"); a doubled mark draws one.
   void DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text,
                 const TOOLKIT_PALETTE* palette, int32_t length, int32_t fill, int32_t xor_mode,
-                const TOOLKIT_RECT* clip, int32_t font_word);
+                const TOOLKIT_RECT* clip, int32_t font_word) override;
   // The font table's cell height of the font.
-  int32_t MeasureTextHeight(const char* text, int32_t font_word);
+  int32_t MeasureTextHeight(const char* text, int32_t font_word) override;
   // Width of the text, less one mark when it holds hot-key marks.
-  int32_t MeasureTextWidth(const char* text, int32_t font_word);
+  int32_t MeasureTextWidth(const char* text, int32_t font_word) override;
   // Opens a drawing bracket (the outermost takes the pointers off the area); returns 1.
-  int32_t BeginDraw(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom);
+  int32_t BeginDraw(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
   // Closes a bracket (the outermost puts the pointers back); returns 1.
-  int32_t EndDraw(int32_t screen_id);
+  int32_t EndDraw(int32_t screen_id) override;
   // Moves pointer image 0 or 1 without flicker; 0 when refused or unchanged.
-  int32_t MovePointer(int32_t index, int32_t left, int32_t top);
+  int32_t MovePointer(int32_t index, int32_t left, int32_t top) override;
   // Sets pointer image 0 or 1 (null pixels remove it); 0 while the pointers are busy.
   int32_t SetPointerImage(int32_t index, int32_t left, int32_t top, int32_t width, int32_t height,
-                          const uint8_t* pixels);
+                          const uint8_t* pixels) override;
   // The region list, in order.
   const std::vector<DISPLAY_REGION>& Regions() const { return regions_; }
   // Nesting counter of the drawing brackets (0 outside, negative inside).

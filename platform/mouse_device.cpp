@@ -72,7 +72,7 @@ MOUSE_DEVICE::MOUSE_DEVICE(int32_t state, int32_t image) : TOOLKIT_DEVICE(DEV_MO
 MOUSE_DEVICE::~MOUSE_DEVICE() = default;
 
 void MOUSE_DEVICE::ScreenSize(int32_t* width, int32_t* height) const {
-  const DISPLAY_DEVICE* display = event_manager != nullptr ? event_manager->Display() : nullptr;
+  const TOOLKIT_DISPLAY* display = event_manager != nullptr ? event_manager->Display() : nullptr;
   if (display == nullptr) display = g_display;
   *width = display != nullptr ? display->columns : Host().ScreenWidth();
   *height = display != nullptr ? display->lines : Host().ScreenHeight();

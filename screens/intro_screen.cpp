@@ -74,7 +74,7 @@ void INTRO_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_scre
 bool INTRO_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
   (void)event;
   (void)ccode;
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  DISPLAY_DEVICE* display = g_display;
   if (display == nullptr || display->WorkBitmap() == nullptr) return false;
   display->ClipWorkBitmap(0, 0, 639, 479);
   display->CopyPageToWork(INTRO_PAGE_PICTURE, 0, 0, 0, 0, 0, 639, 479);
@@ -83,7 +83,7 @@ bool INTRO_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
 }
 
 void INTRO_WINDOW::RunAnimation() {
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  DISPLAY_DEVICE* display = g_display;
   ScreenPlaySound(INTRO_SOUND_TILES, 0);
   if (display != nullptr) display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
   const int32_t right = INTRO_TILE_X + INTRO_TILE_WIDTH - 1, bottom = INTRO_TILE_Y + INTRO_TILE_HEIGHT - 1;
@@ -112,7 +112,7 @@ void INTRO_WINDOW::RunAnimation() {
 
 void INTRO_WINDOW::RunTitle() {
   ScreenPlaySound(INTRO_SOUND_TITLE, 0);
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  DISPLAY_DEVICE* display = g_display;
   LoadPicture(INTRO_PICTURE_TITLE, 0, 640, 480, 0, 0, INTRO_PAGE_PICTURE, nullptr, 0, 0, 0);
   if (display == nullptr) return;
   const TOOLKIT_RECT& t = INTRO_TITLE_RECT;

@@ -106,7 +106,7 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
     ScreenPlaySound(INTRO_SOUND_CLIP_2, 0);
     WaitMilliseconds(1000);
   }
-  if (DISPLAY_DEVICE* display = g_toolkit_display) {
+  if (DISPLAY_DEVICE* display = g_display) {
     display->HoldPalette();
     display->SetFixedColours();
     display->SetPalette(10, 236, IntroPalette() + 10);

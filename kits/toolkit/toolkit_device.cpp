@@ -5,7 +5,7 @@
 
 #include "kits/host/host.h"
 
-TOOLKIT_EVENT_MANAGER::TOOLKIT_EVENT_MANAGER(DISPLAY_DEVICE* display, int32_t queue_size)
+TOOLKIT_EVENT_MANAGER::TOOLKIT_EVENT_MANAGER(TOOLKIT_DISPLAY* display, int32_t queue_size)
     : display_(display), queue_(queue_size) {}
 
 TOOLKIT_EVENT_MANAGER::~TOOLKIT_EVENT_MANAGER() {

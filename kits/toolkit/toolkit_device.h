@@ -9,7 +9,7 @@
 #include "kits/toolkit/toolkit_event.h"
 #include "kits/toolkit/toolkit_queue.h"
 
-class DISPLAY_DEVICE;
+class TOOLKIT_DISPLAY;
 class TOOLKIT_EVENT_MANAGER;
 
 // An input device the event manager polls (keyboard, mouse, cursor, clock).
@@ -38,7 +38,7 @@ constexpr uint32_t EVENT_MANAGER_IDLE_WAIT_MS = 55;
 class TOOLKIT_EVENT_MANAGER {
  public:
   // A manager with a queue of `queue_size` events over the display (which may be null).
-  TOOLKIT_EVENT_MANAGER(DISPLAY_DEVICE* display, int32_t queue_size);
+  TOOLKIT_EVENT_MANAGER(TOOLKIT_DISPLAY* display, int32_t queue_size);
   // Sends EVT_SUBTRACT to every device and deletes it.
   ~TOOLKIT_EVENT_MANAGER();
   TOOLKIT_EVENT_MANAGER(const TOOLKIT_EVENT_MANAGER&) = delete;
@@ -64,14 +64,14 @@ class TOOLKIT_EVENT_MANAGER {
   int32_t DevicePosition(int32_t type, int32_t x, int32_t y);
 
   // The display the devices draw on (may be null).
-  DISPLAY_DEVICE* Display() const { return display_; }
+  TOOLKIT_DISPLAY* Display() const { return display_; }
   // The queue (tests and diagnostics).
   const TOOLKIT_EVENT_QUEUE& Queue() const { return queue_; }
   // Drops every queued event.
   void ClearQueue() { queue_.Clear(); }
 
  private:
-  DISPLAY_DEVICE* display_;
+  TOOLKIT_DISPLAY* display_;
   TOOLKIT_EVENT_QUEUE queue_;
   std::vector<std::unique_ptr<TOOLKIT_DEVICE>> devices_;
 };

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/display_types.h"
+#include "kits/toolkit/toolkit_types.h"
 
 // One event: type, raw code, modifier and 20 bytes of data (a point, a rectangle or a pointer).
 struct TOOLKIT_EVENT {

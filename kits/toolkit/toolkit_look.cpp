@@ -1,7 +1,7 @@
 // The toolkit's shared look, drawn through the display's toolkit slots.
 #include "kits/toolkit/toolkit_look.h"
 
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void Edge(int32_t sid, const TOOLKIT_RECT& r, int32_t light, int32_t dark, const
   Line(sid, r.right, r.top, r.right, r.bottom, dark, clip);
 }
 
-int32_t FontWord(bool hot_keys) { return hot_keys ? LOOK_FONT : (LOOK_FONT | DISPLAY_FONT_NO_HOTKEY); }
+int32_t FontWord(bool hot_keys) { return hot_keys ? LOOK_FONT : (LOOK_FONT | TOOLKIT_FONT_NO_HOTKEY); }
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <cctype>
 
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 constexpr int32_t kItemGap = 14;  // pixels of bar around each item text
@@ -81,7 +81,7 @@ void TOOLKIT_PULL_DOWN_MENU::LayoutItems() {
 }
 
 void TOOLKIT_PULL_DOWN_MENU::Draw() {
-  DISPLAY_DEVICE* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit_display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom - 1, LookPalette(LOOK_GREY, LOOK_GREY), 0, 1, 0, nullptr);

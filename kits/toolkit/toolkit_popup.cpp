@@ -5,7 +5,7 @@
 
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 TOOLKIT_POPUP_MENU* g_toolkit_open_popup = nullptr;
 
@@ -133,7 +133,7 @@ int32_t TOOLKIT_POPUP_MENU::ItemAt(int32_t x, int32_t y) const {
 }
 
 void TOOLKIT_POPUP_MENU::Draw() {
-  DISPLAY_DEVICE* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit_display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), 1, 1, 0, nullptr);

@@ -4,7 +4,7 @@
 #include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_window.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void ToolkitTitleSet(TOOLKIT_TITLE* title, const char* text) {
 }
 
 void TOOLKIT_TITLE::Draw() {
-  DISPLAY_DEVICE* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit_display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   TOOLKIT_WINDOW_OBJECT* root = Root();
@@ -45,12 +45,12 @@ void TOOLKIT_TITLE::Draw() {
   // The bottom row is the black line between the bar and what lies below.
   d->DrawRectangle(screen_id, left, r.top, r.right, r.bottom - 1, LookPalette(face, face), 0, 1, 0, nullptr);
   d->DrawLine(screen_id, r.left, r.bottom, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0, nullptr);
-  const int32_t width = d->MeasureTextWidth(text_.c_str(), 1 | DISPLAY_FONT_NO_HOTKEY);
+  const int32_t width = d->MeasureTextWidth(text_.c_str(), 1 | TOOLKIT_FONT_NO_HOTKEY);
   int32_t x = left + (r.right - left + 1 - width) / 2;
   if (x < left + 2) x = left + 2;
   const TOOLKIT_RECT clip{left, r.top, r.right, r.bottom - 1};
   d->DrawText(screen_id, x, r.top + 2, text_.c_str(), LookPalette(ink, face), -1, 0, 0, &clip,
-              1 | DISPLAY_FONT_NO_HOTKEY);
+              1 | TOOLKIT_FONT_NO_HOTKEY);
 }
 
 int32_t TOOLKIT_TITLE::HandleEvent(TOOLKIT_EVENT& event) {
@@ -72,7 +72,7 @@ TOOLKIT_SYSTEM_BUTTON::~TOOLKIT_SYSTEM_BUTTON() {
 }
 
 void TOOLKIT_SYSTEM_BUTTON::Draw() {
-  DISPLAY_DEVICE* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit_display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   const TOOLKIT_RECT face{r.left, r.top, r.right - 1, r.bottom - 1};

@@ -8,7 +8,7 @@
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_popup.h"
 #include "kits/toolkit/toolkit_title.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 UIW_WINDOW::UIW_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
                        int32_t advanced_flags, int32_t help_context)
@@ -168,7 +168,7 @@ void UIW_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen
 }
 
 void UIW_WINDOW::Draw() {
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  TOOLKIT_DISPLAY* display = g_toolkit_display;
   if (display == nullptr || true_region.right < true_region.left) return;
   if ((status & WOS_OWNER_DRAW) == 0) {
     const int32_t border = (object_flags & WOF_BORDER) != 0 ? 1 : 0;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "kits/toolkit/toolkit_device.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 TOOLKIT_HELP_SYSTEM* g_toolkit_help_system = nullptr;
 
@@ -22,7 +22,7 @@ void Send(TOOLKIT_WINDOW_OBJECT* window, int32_t type) {
 
 }  // namespace
 
-TOOLKIT_WINDOW_MANAGER::TOOLKIT_WINDOW_MANAGER(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events,
+TOOLKIT_WINDOW_MANAGER::TOOLKIT_WINDOW_MANAGER(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events,
                                                TOOLKIT_EXIT_FUNCTION exit_function)
     : exit_function(exit_function), display_(display), events_(events) {
   // The newest manager is the toolkit's (one a run; tests make one after the other).

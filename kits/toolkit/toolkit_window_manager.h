@@ -8,12 +8,12 @@
 
 #include "kits/toolkit/toolkit_window_object.h"
 
-class DISPLAY_DEVICE;
+class TOOLKIT_DISPLAY;
 class TOOLKIT_EVENT_MANAGER;
 class TOOLKIT_WINDOW_MANAGER;
 
 // Called for an exit request (a close of the main window); its answer is handed back.
-using TOOLKIT_EXIT_FUNCTION = int32_t (*)(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events,
+using TOOLKIT_EXIT_FUNCTION = int32_t (*)(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events,
                                           TOOLKIT_WINDOW_MANAGER* windows);
 // The help system the toolkit asks for the topic of a help context (F1, help requests).
 class TOOLKIT_HELP_SYSTEM {
@@ -28,7 +28,7 @@ extern TOOLKIT_HELP_SYSTEM* g_toolkit_help_system;
 class TOOLKIT_WINDOW_MANAGER {
  public:
   // A manager over the display and the event manager, with its exit function (may be null).
-  TOOLKIT_WINDOW_MANAGER(DISPLAY_DEVICE* display, TOOLKIT_EVENT_MANAGER* events, TOOLKIT_EXIT_FUNCTION exit_function);
+  TOOLKIT_WINDOW_MANAGER(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events, TOOLKIT_EXIT_FUNCTION exit_function);
   // Deletes every window still in the list.
   virtual ~TOOLKIT_WINDOW_MANAGER();
   TOOLKIT_WINDOW_MANAGER(const TOOLKIT_WINDOW_MANAGER&) = delete;
@@ -63,7 +63,7 @@ class TOOLKIT_WINDOW_MANAGER {
   TOOLKIT_WINDOW_OBJECT* ModalWindow() const;
   int32_t RouteMouse(TOOLKIT_EVENT& event);
 
-  DISPLAY_DEVICE* display_;
+  TOOLKIT_DISPLAY* display_;
   TOOLKIT_EVENT_MANAGER* events_;
   std::vector<TOOLKIT_WINDOW_OBJECT*> windows_;
   TOOLKIT_WINDOW_OBJECT* captured_ = nullptr;

@@ -7,9 +7,8 @@
 
 #include "kits/host/host.h"
 #include "kits/toolkit/toolkit_device.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
-DISPLAY_DEVICE* g_toolkit_display = nullptr;
 TOOLKIT_EVENT_MANAGER* g_toolkit_event_manager = nullptr;
 TOOLKIT_WINDOW_MANAGER* g_toolkit_window_manager = nullptr;
 TOOLKIT_BEEP_HOOK g_toolkit_beep_hook = nullptr;

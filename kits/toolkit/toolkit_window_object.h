@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_event.h"
 
-class DISPLAY_DEVICE;
 class TOOLKIT_WINDOW_OBJECT;
 class UIW_WINDOW;
 class TOOLKIT_WINDOW_MANAGER;
@@ -102,8 +102,7 @@ struct TOOLKIT_PALETTE_MAP_ROW {
 // A user function: (object, event, logical code) -> code.
 using TOOLKIT_USER_FUNCTION = int32_t (*)(TOOLKIT_WINDOW_OBJECT* object, TOOLKIT_EVENT& event, int32_t code);
 
-// The toolkit's program-wide objects.
-extern DISPLAY_DEVICE* g_toolkit_display;
+// The toolkit's program-wide objects (the display, g_toolkit_display, in toolkit_display.h).
 extern TOOLKIT_EVENT_MANAGER* g_toolkit_event_manager;
 extern TOOLKIT_WINDOW_MANAGER* g_toolkit_window_manager;
 

@@ -8,10 +8,10 @@
 #include "kits/toolkit/controls/toolkit_icon.h"
 #include "kits/toolkit/lists/toolkit_text.h"
 #include "kits/toolkit/toolkit_device.h"
+#include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_title.h"
 #include "kits/toolkit/toolkit_window.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "platform/display_device.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kFirstProgramCommand = 10000;
 
 // Line width the message wraps to: characters on a text display, pixels on graphics.
-int32_t WrapWidth(const DISPLAY_DEVICE* display) {
+int32_t WrapWidth(const TOOLKIT_DISPLAY* display) {
   if (display == nullptr || display->is_text != 0) return 38;
   return 30 * (display->cell_width > 0 ? display->cell_width : 8);
 }
@@ -31,7 +31,7 @@ int32_t ReportError(TOOLKIT_WINDOW_MANAGER* windows, int32_t flags, const char* 
 
 // Builds the report window for the message; `height` in cells.
 UIW_WINDOW* BuildReport(const char* message, int32_t height, bool offer_cancel) {
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  TOOLKIT_DISPLAY* display = g_toolkit_display;
   int32_t left = 0, top = 0;
   if (display != nullptr && display->cell_width > 0 && display->cell_height > 0) {
     left = (display->columns / display->cell_width - ERROR_REPORT_WIDTH) / 2;
@@ -59,7 +59,7 @@ UIW_WINDOW* BuildReport(const char* message, int32_t height, bool offer_cancel) 
 }  // namespace
 
 int32_t ErrorReportHeight(const char* message) {
-  DISPLAY_DEVICE* display = g_toolkit_display;
+  TOOLKIT_DISPLAY* display = g_toolkit_display;
   const int32_t lines = ToolkitWrapTextLine(message, WrapWidth(display));
   if (display == nullptr || display->cell_height <= 0) return lines + 7;
   const int32_t line_height = display->MeasureTextHeight(message, 1) + display->pre_space + display->post_space;

@@ -10,7 +10,7 @@
 #include "kits/toolkit/toolkit_popup.h"
 #include "kits/toolkit/toolkit_storage.h"
 #include "kits/toolkit/toolkit_window.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
@@ -164,7 +164,7 @@ bool TOOLKIT_BUTTON::LoadBitmap() {
 }
 
 void TOOLKIT_BUTTON::Draw() {
-  DISPLAY_DEVICE* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit_display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left || r.bottom < r.top) return;
   const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;

@@ -3,7 +3,7 @@
 
 #include "kits/toolkit/controls/toolkit_palette_map.h"
 #include "kits/toolkit/toolkit_look.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 TOOLKIT_PROMPT::TOOLKIT_PROMPT(int32_t left, int32_t top, const char* text, int32_t object_flags)
     : TOOLKIT_WINDOW_OBJECT(left, top, 1, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1,

@@ -8,7 +8,7 @@
 #include "kits/toolkit/lists/toolkit_combo_drop_down.h"
 #include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
@@ -23,10 +23,9 @@ int32_t FieldHeight() {
 TOOLKIT_COMBO_BOX::TOOLKIT_COMBO_BOX(int32_t left, int32_t top, int32_t width, int32_t list_height,
                                      TOOLKIT_COMPARE_FUNCTION compare, int32_t combo_flags, int32_t object_flags,
                                      int32_t advanced_flags)
-    : UIW_WINDOW(left, top, width, 1, object_flags, advanced_flags, 0),
+    : TOOLKIT_ITEM_LIST(left, top, width, 1, compare, object_flags, advanced_flags),
       combo_flags(combo_flags),
-      list_height(list_height),
-      compare_(compare) {
+      list_height(list_height) {
   class_id = search_class_id = WID_COMBO_BOX;
 }
 
@@ -55,33 +54,12 @@ TOOLKIT_RECT TOOLKIT_COMBO_BOX::ButtonRect() const {
   return TOOLKIT_RECT{std::max(inside.left, inside.right - kButtonWidth + 1), inside.top, inside.right, inside.bottom};
 }
 
-void TOOLKIT_COMBO_BOX::Add(TOOLKIT_WINDOW_OBJECT* object) {
-  if (object == nullptr) return;
-  auto held = std::find(children_.begin(), children_.end(), object);
-  if (held != children_.end()) {
-    SetCurrentIndex(static_cast<int32_t>(held - children_.begin()));
-    return;
-  }
-  if (auto* bar = dynamic_cast<TOOLKIT_SCROLL_BAR*>(object)) {
-    if (scroll_bar_ != nullptr) return;  // one bar; a second is not taken
-    bar->parent = this;
-    support_.push_back(bar);
-    scroll_bar_ = bar;
-    return;
-  }
-  object->parent = this;
-  const int32_t index = ListSortedIndex(children_, object, compare_);
-  children_.insert(children_.begin() + index, object);
-  if (current_ == nullptr) {
-    SetCurrent(object);
-    shown_ = ListItemText(object);
-  }
+void TOOLKIT_COMBO_BOX::ItemTaken(TOOLKIT_WINDOW_OBJECT* object) {
+  if (object == current_) shown_ = ListItemText(object);
 }
 
-void TOOLKIT_COMBO_BOX::SetCurrentIndex(int32_t index) {
-  if (index < 0 || index >= Count()) return;
-  SetCurrent(children_[static_cast<size_t>(index)]);
-  shown_ = ListItemText(current_);
+void TOOLKIT_COMBO_BOX::ShowCurrent(int32_t index) {
+  shown_ = ListItemText(Item(index));
   DrawBox();
 }
 

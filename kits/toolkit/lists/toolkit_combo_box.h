@@ -5,16 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "kits/toolkit/lists/toolkit_list_rows.h"
+#include "kits/toolkit/lists/toolkit_item_list.h"
 #include "kits/toolkit/lists/toolkit_scroll_bar.h"
-#include "kits/toolkit/toolkit_window.h"
 
 class TOOLKIT_COMBO_DROP_DOWN;
 
 // Raw code of Alt+Down, which opens the drop-down.
 constexpr int32_t KEY_ALT_DOWN = 0xA000;
 
-class TOOLKIT_COMBO_BOX : public UIW_WINDOW {
+class TOOLKIT_COMBO_BOX : public TOOLKIT_ITEM_LIST {
  public:
   // A box at (left, top), `width` wide and one cell high, whose drop-down is `list_height`
   // pixels high; with a compare function the items stay sorted.
@@ -30,16 +29,6 @@ class TOOLKIT_COMBO_BOX : public UIW_WINDOW {
   void ClientRegion(TOOLKIT_RECT* region) const override;
   void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
 
-  // Takes an item (the first becomes current; one already held becomes current) or a
-  // TOOLKIT_SCROLL_BAR for the drop-down.
-  void Add(TOOLKIT_WINDOW_OBJECT* object);
-  // The current item's index (-1 when empty).
-  int32_t CurrentIndex() const { return ChildIndex(current_); }
-  // Makes item `index` current, shows its text and redraws (out of range: no change).
-  void SetCurrentIndex(int32_t index);
-  int32_t Count() const { return static_cast<int32_t>(children_.size()); }
-  // Item `index` (null out of range).
-  TOOLKIT_WINDOW_OBJECT* Item(int32_t index) const { return ChildAt(index); }
   // The text shown in the field.
   const char* DataGet() const { return shown_.c_str(); }
   // Shows a text in the field (the current item stays).
@@ -53,7 +42,6 @@ class TOOLKIT_COMBO_BOX : public UIW_WINDOW {
   TOOLKIT_COMBO_DROP_DOWN* DropDown() const { return drop_down_; }
   // The drop-down button at the right (screen pixels).
   TOOLKIT_RECT ButtonRect() const;
-  TOOLKIT_SCROLL_BAR* ScrollBar() const { return scroll_bar_; }
   // Draws the box now (only once it is on a window's screen).
   void DrawBox();
 
@@ -66,9 +54,15 @@ class TOOLKIT_COMBO_BOX : public UIW_WINDOW {
   int32_t combo_flags;
   int32_t list_height;  // of the drop-down, in pixels
 
+ protected:
+  // The first item taken becomes the field's text (the scroll bar is the drop-down's).
+  void ItemTaken(TOOLKIT_WINDOW_OBJECT* object) override;
+  // The field shows no text.
+  void ItemsDestroyed() override { shown_.clear(); }
+  // Shows the current item's text and redraws.
+  void ShowCurrent(int32_t index) override;
+
  private:
-  TOOLKIT_COMPARE_FUNCTION compare_;
-  TOOLKIT_SCROLL_BAR* scroll_bar_ = nullptr;
   TOOLKIT_COMBO_DROP_DOWN* drop_down_ = nullptr;  // made on the first opening, owned here
   std::string shown_;
 };

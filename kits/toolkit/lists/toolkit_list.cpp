@@ -10,7 +10,7 @@
 TOOLKIT_VERTICAL_LIST::TOOLKIT_VERTICAL_LIST(int32_t left, int32_t top, int32_t width, int32_t height,
                                              TOOLKIT_COMPARE_FUNCTION compare, int32_t list_flags,
                                              int32_t object_flags, int32_t advanced_flags)
-    : UIW_WINDOW(left, top, width, height, object_flags, advanced_flags, 0), list_flags(list_flags), compare_(compare) {
+    : TOOLKIT_ITEM_LIST(left, top, width, height, compare, object_flags, advanced_flags), list_flags(list_flags) {
   class_id = search_class_id = WID_LIST;
 }
 
@@ -25,25 +25,8 @@ void TOOLKIT_VERTICAL_LIST::Layout(const TOOLKIT_RECT& parent_client, int32_t pa
   top_ = ListKeepInView(top_, CurrentIndex(), VisibleRows(), Count());
 }
 
-void TOOLKIT_VERTICAL_LIST::Add(TOOLKIT_WINDOW_OBJECT* object) {
-  if (object == nullptr) return;
-  auto held = std::find(children_.begin(), children_.end(), object);
-  if (held != children_.end()) {
-    SetCurrentIndex(static_cast<int32_t>(held - children_.begin()));
-    return;
-  }
-  if (auto* bar = dynamic_cast<TOOLKIT_SCROLL_BAR*>(object)) {
-    if (scroll_bar_ != nullptr) return;  // one bar; a second is not taken
-    bar->parent = this;
-    bar->SetClient(this);
-    support_.push_back(bar);
-    scroll_bar_ = bar;
-  } else {
-    object->parent = this;
-    const int32_t index = ListSortedIndex(children_, object, compare_);
-    children_.insert(children_.begin() + index, object);
-    if (current_ == nullptr) SetCurrent(object);
-  }
+void TOOLKIT_VERTICAL_LIST::ItemTaken(TOOLKIT_WINDOW_OBJECT* object) {
+  if (object == scroll_bar_) scroll_bar_->SetClient(this);
   if (true_region.right >= true_region.left) {
     TOOLKIT_RECT client{0, 0, 0, 0};
     if (parent != nullptr) parent->ClientRegion(&client);
@@ -51,9 +34,7 @@ void TOOLKIT_VERTICAL_LIST::Add(TOOLKIT_WINDOW_OBJECT* object) {
   }
 }
 
-void TOOLKIT_VERTICAL_LIST::SetCurrentIndex(int32_t index) {
-  if (index < 0 || index >= Count()) return;
-  SetCurrent(children_[static_cast<size_t>(index)]);
+void TOOLKIT_VERTICAL_LIST::ShowCurrent(int32_t index) {
   top_ = ListKeepInView(top_, index, VisibleRows(), Count());
   DrawList();
 }

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
-#include "kits/toolkit/lists/toolkit_list_rows.h"
+#include "kits/toolkit/lists/toolkit_item_list.h"
 #include "kits/toolkit/lists/toolkit_scroll_bar.h"
-#include "kits/toolkit/toolkit_window.h"
 
-class TOOLKIT_VERTICAL_LIST : public UIW_WINDOW, public TOOLKIT_SCROLL_CLIENT {
+class TOOLKIT_VERTICAL_LIST : public TOOLKIT_ITEM_LIST, public TOOLKIT_SCROLL_CLIENT {
  public:
   // A list at (left, top) of (width, height); with a compare function the items stay sorted.
   TOOLKIT_VERTICAL_LIST(int32_t left, int32_t top, int32_t width, int32_t height, TOOLKIT_COMPARE_FUNCTION compare,
@@ -19,22 +18,11 @@ class TOOLKIT_VERTICAL_LIST : public UIW_WINDOW, public TOOLKIT_SCROLL_CLIENT {
   void ClientRegion(TOOLKIT_RECT* region) const override;
   void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
 
-  // Takes an item (the first becomes current; one already held becomes current) or a
-  // TOOLKIT_SCROLL_BAR.
-  void Add(TOOLKIT_WINDOW_OBJECT* object);
-  // The current item's index (-1 when empty).
-  int32_t CurrentIndex() const { return ChildIndex(current_); }
-  // Makes item `index` current and shows it (out of range: no change).
-  void SetCurrentIndex(int32_t index);
-  int32_t Count() const { return static_cast<int32_t>(children_.size()); }
-  // Item `index` (null out of range).
-  TOOLKIT_WINDOW_OBJECT* Item(int32_t index) const { return ChildAt(index); }
   // The item index of the row at a screen point (-1 when none).
   int32_t IndexAt(int32_t x, int32_t y) const;
   // The first row shown and the whole rows that fit (at least 1).
   int32_t TopIndex() const { return top_; }
   int32_t VisibleRows() const;
-  TOOLKIT_SCROLL_BAR* ScrollBar() const { return scroll_bar_; }
   // Draws the list now (only once it is on a window's screen).
   void DrawList();
 
@@ -45,14 +33,20 @@ class TOOLKIT_VERTICAL_LIST : public UIW_WINDOW, public TOOLKIT_SCROLL_CLIENT {
 
   int32_t list_flags;
 
+ protected:
+  // A taken scroll bar scrolls this list; once on screen the list is laid out again.
+  void ItemTaken(TOOLKIT_WINDOW_OBJECT* object) override;
+  // The view goes back to the top.
+  void ItemsDestroyed() override { top_ = 0; }
+  // Scrolls the current row into view and redraws.
+  void ShowCurrent(int32_t index) override;
+
  private:
   int32_t HandleMouse(TOOLKIT_EVENT& event);
   int32_t HandleKey(TOOLKIT_EVENT& event);
   // Tells the item's user function, or the list's, of a choice.
   void Choose(TOOLKIT_EVENT& event);
 
-  TOOLKIT_COMPARE_FUNCTION compare_;
-  TOOLKIT_SCROLL_BAR* scroll_bar_ = nullptr;
   int32_t top_ = 0;
   bool selecting_ = false;       // a press on a row is held
   bool scroll_pressed_ = false;  // a press on the scroll bar is held

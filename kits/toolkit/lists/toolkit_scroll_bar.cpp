@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "kits/toolkit/toolkit_look.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 void LookArrow(int32_t id, const TOOLKIT_RECT& box, bool up) {
   if (g_toolkit_display == nullptr) return;

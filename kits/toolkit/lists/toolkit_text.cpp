@@ -7,7 +7,7 @@
 
 #include "kits/toolkit/controls/toolkit_palette_map.h"
 #include "kits/toolkit/toolkit_look.h"
-#include "platform/display_device.h"
+#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 

@@ -1,0 +1,17 @@
+# The programs' folders include neither the host layer nor SDL: only the kits stand on the
+# host. Run with -DTARNW_SOURCE_DIR=<the project's root>.
+set(program_folders frame platform data screens)
+set(faults "")
+foreach(folder IN LISTS program_folders)
+  file(GLOB_RECURSE sources "${TARNW_SOURCE_DIR}/${folder}/*.h" "${TARNW_SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](kits/host/|SDL)")
+    foreach(line IN LISTS lines)
+      file(RELATIVE_PATH name "${TARNW_SOURCE_DIR}" "${source}")
+      string(APPEND faults "  ${name}: ${line}\n")
+    endforeach()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "program files that include the host layer or SDL:\n${faults}")
+endif()

@@ -1,5 +1,5 @@
 // Benchmarks of the container reader: loading the directory of a container of 200 entries,
-// and finding, opening and reading one 4 KB entry of it.
+// finding, opening and reading one 4 KB entry of it, and listing a catalogue of N lures.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "data/data_container.h"
+#include "data/record_file.h"
+#include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
 #include "kits/dos/dos_path.h"
 
@@ -49,6 +51,46 @@ class BENCH_CONTAINER {
   fs::path root_;
   bool ok_ = false;
 };
+
+// The lure list of an equipment catalogue of `lures` records (and as many rods besides), each a
+// header and a 200-byte body, read the way the main window builds its list.
+void BM_ListCatalogueLures(benchmark::State& state) {
+  const int lures = static_cast<int>(state.range(0));
+  std::random_device random;
+  const fs::path root = fs::temp_directory_path() / ("tarnw-bench-catalogue-" + std::to_string(random()));
+  fs::create_directories(root);
+  DosMapDrive(kBenchDrive, root.string());
+  CONTAINER_WRITER writer;
+  for (int i = 0; i < lures; ++i) {
+    const int16_t category = static_cast<int16_t>(i % 8);
+    std::vector<uint8_t> lure = MakeRecordHeader(REC_LURE, 0, category, "Lure " + std::to_string(lures - i));
+    std::vector<uint8_t> rod = MakeRecordHeader(REC_ROD, 0, 0, "Rod " + std::to_string(i));
+    lure.resize(lure.size() + 200, 0);
+    rod.resize(rod.size() + 200, 0);
+    writer.Add("LURE" + std::to_string(i) + ".LUR", std::move(lure));
+    writer.Add("ROD" + std::to_string(i) + ".ROD", std::move(rod));
+  }
+  const bool written = writer.Write((root / "CATALOG.TCE").string());
+  {
+    DATA_CONTAINER catalogue("X:\\CATALOG.TCE");
+    g_containers[CONTAINER_EQUIPMENT] = &catalogue;
+    for (auto _ : state) {
+      int32_t count = 0;
+      RECORD_LIST_ENTRY* list = nullptr;
+      ListRecordFiles("", "", ".LUR", REC_LURE, lures, &count, &list);
+      delete[] list;
+      if (!written || count != lures) {
+        state.SkipWithError("the catalogue does not list");
+        break;
+      }
+    }
+    g_containers[CONTAINER_EQUIPMENT] = nullptr;
+  }
+  DosMapDrive(kBenchDrive, "");
+  std::error_code ec;
+  fs::remove_all(root, ec);
+}
+BENCHMARK(BM_ListCatalogueLures)->Arg(40)->Arg(160)->Arg(640);
 
 void BM_ContainerLoadDirectory(benchmark::State& state) {
   BENCH_CONTAINER files;

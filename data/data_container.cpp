@@ -2,10 +2,14 @@
 // size, so no later entry operation can reach outside the file.
 #include "data/data_container.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "kits/dos/dos_file.h"
 #include "platform/dos_services.h"
@@ -45,6 +49,31 @@ bool RestoreName(const uint8_t* stored, char* name) {
     name[i] = static_cast<char>(~stored[i]);
   }
   return false;
+}
+
+// The search key of a "*.EXT" pattern: what follows "*.", upper-cased; empty when too short.
+void MakeFindPattern(const char* pattern, char key[CONTAINER_NAME_SIZE]) {
+  key[0] = '\0';
+  if (pattern == nullptr || std::strlen(pattern) < 3) return;
+  size_t length = std::strlen(pattern + 2);
+  if (length > CONTAINER_NAME_SIZE - 1) length = CONTAINER_NAME_SIZE - 1;
+  std::memcpy(key, pattern + 2, length);
+  key[length] = '\0';
+  UpperCase(key);
+}
+
+// True when upper-casing a name leaves it as it is.
+bool IsUpperCase(const char* text) {
+  for (; *text; ++text) {
+    if (std::toupper(static_cast<unsigned char>(*text)) != static_cast<unsigned char>(*text)) return false;
+  }
+  return true;
+}
+
+// True when a stored name ends in the search key (the last three characters are compared).
+bool MatchesFindPattern(const char* name, const char* key) {
+  size_t length = std::strlen(name);
+  return key[0] != '\0' && length >= 3 && std::strcmp(name + length - 3, key) == 0;
 }
 
 // Only reading modes: a writing mode would truncate the whole container.
@@ -158,14 +187,18 @@ const char* DATA_CONTAINER::EntryName(int32_t index) const {
   return directory_[index].name;
 }
 
-FILE* DATA_CONTAINER::OpenEntry(const char* name, const char* mode) {
-  if (status_ != CONTAINER_READY || name == nullptr || !IsReadMode(mode)) return nullptr;
+CONTAINER_ENTRY* DATA_CONTAINER::FindEntry(const char* name) const {
   std::string wanted(name);
   for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  CONTAINER_ENTRY* found = nullptr;
-  for (int32_t i = 0; i < entry_count_ && found == nullptr; ++i) {
-    if (wanted == directory_[i].name) found = &directory_[i];  // the first of equal names wins
+  for (int32_t i = 0; i < entry_count_; ++i) {
+    if (wanted == directory_[i].name) return &directory_[i];  // the first of equal names wins
   }
+  return nullptr;
+}
+
+FILE* DATA_CONTAINER::OpenEntry(const char* name, const char* mode) {
+  if (status_ != CONTAINER_READY || name == nullptr || !IsReadMode(mode)) return nullptr;
+  CONTAINER_ENTRY* found = FindEntry(name);
   if (found == nullptr) return nullptr;
 
   FILE* stream = DosFopen(path_.c_str(), mode);
@@ -234,14 +267,7 @@ int32_t DATA_CONTAINER::ReadEntry(void* buffer, int32_t item_size, int32_t count
 }
 
 int DATA_CONTAINER::FindFirst(const char* pattern, char name[CONTAINER_NAME_SIZE]) {
-  find_pattern_[0] = '\0';
-  if (pattern != nullptr && std::strlen(pattern) >= 3) {
-    size_t length = std::strlen(pattern + 2);
-    if (length > CONTAINER_NAME_SIZE - 1) length = CONTAINER_NAME_SIZE - 1;
-    std::memcpy(find_pattern_, pattern + 2, length);
-    find_pattern_[length] = '\0';
-    UpperCase(find_pattern_);
-  }
+  MakeFindPattern(pattern, find_pattern_);
   return ScanFrom(0, name);
 }
 
@@ -251,14 +277,49 @@ int DATA_CONTAINER::ScanFrom(int32_t first, char name[CONTAINER_NAME_SIZE]) {
   if (find_pattern_[0] != '\0') {
     for (int32_t i = first < 0 ? 0 : first; i < entry_count_; ++i) {
       const char* entry = directory_[i].name;
-      size_t length = std::strlen(entry);
-      if (length >= 3 && std::strcmp(entry + length - 3, find_pattern_) == 0) {
+      if (MatchesFindPattern(entry, find_pattern_)) {
         find_index_ = i;
-        if (name != nullptr) std::memcpy(name, entry, length + 1);
+        if (name != nullptr) std::memcpy(name, entry, std::strlen(entry) + 1);
         return 0;
       }
     }
   }
   find_pattern_[0] = '\0';
   return 1;
+}
+
+int32_t DATA_CONTAINER::ReadEntryHeads(const char* pattern, int32_t length, const CONTAINER_HEAD_VISITOR& visit) {
+  if (status_ != CONTAINER_READY || !visit) return -1;
+  char key[CONTAINER_NAME_SIZE];
+  MakeFindPattern(pattern, key);
+  if (key[0] == '\0') return 0;
+  FILE* stream = DosFopen(path_.c_str(), "rb");
+  if (stream == nullptr) return -1;
+  // With the shared buffer a small container is read in one go, however many heads it has.
+  const bool shared = g_shared_buffer_state == kBufferFree &&
+                      std::setvbuf(stream, g_shared_buffer, _IOFBF, CONTAINER_STREAM_BUFFER_SIZE) == 0;
+  if (shared) g_shared_buffer_state = kBufferTaken;
+  std::vector<uint8_t> bytes(static_cast<size_t>(length > 0 ? length : 0));
+  // A found name stands for the entry that opening it gives: the first of its name, looked up
+  // here among the names found so far, so a long directory is not searched once an entry.
+  std::unordered_map<std::string_view, const CONTAINER_ENTRY*> first_of_name;
+  int32_t visited = 0;
+  for (int32_t i = 0; i < entry_count_; ++i) {
+    const char* name = directory_[i].name;
+    if (!MatchesFindPattern(name, key)) continue;
+    const CONTAINER_ENTRY* entry = &directory_[i];
+    if (!IsUpperCase(name)) {
+      entry = FindEntry(name);  // opened by its upper-case form: some other entry, or none
+    } else {
+      entry = first_of_name.emplace(name, entry).first->second;
+    }
+    if (entry == nullptr || std::fseek(stream, entry->offset, SEEK_SET) != 0) continue;
+    const size_t wanted = std::min(bytes.size(), static_cast<size_t>(entry->size));
+    const size_t got = wanted > 0 ? std::fread(bytes.data(), 1, wanted, stream) : 0;
+    ++visited;
+    if (!visit(CONTAINER_ENTRY_HEAD{name, entry->size, bytes.data(), static_cast<int32_t>(got)})) break;
+  }
+  std::fclose(stream);
+  if (shared) g_shared_buffer_state = kBufferFree;
+  return visited;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "data/container_table.h"
@@ -37,6 +38,17 @@ struct CONTAINER_ENTRY {
   int32_t offset;                  // first byte, from the start of the container file
   int32_t size;                    // bytes
 };
+
+// The first bytes of one entry, as DATA_CONTAINER::ReadEntryHeads hands them over.
+struct CONTAINER_ENTRY_HEAD {
+  const char* name;      // the name the search found
+  int32_t size;          // the whole entry's size in bytes
+  const uint8_t* bytes;  // its first bytes
+  int32_t length;        // how many of them: the length asked for, less for a shorter entry or a cut file
+};
+
+// What ReadEntryHeads calls for each entry; false ends the pass.
+using CONTAINER_HEAD_VISITOR = std::function<bool(const CONTAINER_ENTRY_HEAD&)>;
 
 // One container file: its directory, and the one entry that may be open.
 class DATA_CONTAINER {
@@ -78,12 +90,20 @@ class DATA_CONTAINER {
   int FindFirst(const char* pattern, char name[CONTAINER_NAME_SIZE]);
   // Continues the search after the last entry found; 0 and the name, or 1.
   int FindNext(char name[CONTAINER_NAME_SIZE]);
+  // Hands `visit` the first `length` bytes of each entry that FindFirst and FindNext would find
+  // for `pattern`, in their order, as opening the found name with OpenEntry would give them,
+  // until `visit` answers false. The file is opened once for the whole pass instead of once an
+  // entry; names that OpenEntry could not open are passed over, and the search of FindFirst is
+  // left as it was. The number of entries handed over, or -1 when the container is not ready
+  // (unusable, or an entry is open) or its file cannot be opened.
+  int32_t ReadEntryHeads(const char* pattern, int32_t length, const CONTAINER_HEAD_VISITOR& visit);
 
  private:
   void LoadDirectory();
   bool AllocateDirectory();
   void ReleaseDirectory();
   int ScanFrom(int32_t first, char name[CONTAINER_NAME_SIZE]);
+  CONTAINER_ENTRY* FindEntry(const char* name) const;
 
   int32_t status_;
   std::string path_;

@@ -63,9 +63,18 @@ bool IsPickerChar(char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
 }
 
-// Opens and checks one listed file or entry and fills its row; false when it does not fit.
-bool ReadListEntry(const char* path, const std::string& base, int type, DATA_CONTAINER* container,
+// Sets a row, whether it came from a file or from a container entry.
+void FillListEntry(const std::string& base, int type, int32_t version, int32_t value, const char* description,
                    RECORD_LIST_ENTRY* entry) {
+  CopyText(entry->base, sizeof entry->base, base.c_str());
+  CopyText(entry->description, sizeof entry->description, description);
+  entry->type = type;
+  entry->version = version;
+  entry->value = value;
+}
+
+// Opens and checks one listed file and fills its row; false when it does not fit.
+bool ReadListFile(const char* path, const std::string& base, int type, RECORD_LIST_ENTRY* entry) {
   int32_t version = -1;
   int32_t value = -1;
   char description[RECORD_DESCRIPTION_SIZE];
@@ -75,18 +84,11 @@ bool ReadListEntry(const char* path, const std::string& base, int type, DATA_CON
     std::fclose(file);
     CopyText(description, sizeof description, base.c_str());
   } else {
-    FILE* file = OpenRecordFile(path, type, &version, &value, description, container);
+    FILE* file = OpenRecordFile(path, type, &version, &value, description, nullptr);
     if (file == nullptr) return false;
-    if (container != nullptr)
-      container->CloseEntry();
-    else
-      std::fclose(file);
+    std::fclose(file);
   }
-  CopyText(entry->base, sizeof entry->base, base.c_str());
-  CopyText(entry->description, sizeof entry->description, description);
-  entry->type = type;
-  entry->version = version;
-  entry->value = value;
+  FillListEntry(base, type, version, value, description, entry);
   return true;
 }
 
@@ -98,17 +100,22 @@ bool CutExtension(const char* name, size_t extension_length, std::string* base) 
   return true;
 }
 
+// One pass over the container: every entry's header is checked as OpenRecordFile checks it,
+// but the file is opened once for the whole list, not once a record.
 void ListContainer(DATA_CONTAINER* container, const std::string& extension, int type, int32_t capacity,
                    int32_t* count, RECORD_LIST_ENTRY* list) {
-  if (container == nullptr) return;
-  std::string pattern = "*" + extension;
-  char name[CONTAINER_NAME_SIZE];
-  for (int found = container->FindFirst(pattern.c_str(), name); found == 0 && *count < capacity;
-       found = container->FindNext(name)) {
+  if (container == nullptr || *count >= capacity) return;
+  const std::string pattern = "*" + extension;
+  container->ReadEntryHeads(pattern.c_str(), RECORD_HEADER_SIZE, [&](const CONTAINER_ENTRY_HEAD& head) {
     std::string base;
-    if (!CutExtension(name, extension.size(), &base)) continue;
-    if (ReadListEntry(name, base, type, container, &list[*count])) ++*count;
-  }
+    RECORD_FILE_HEADER header;
+    if (CutExtension(head.name, extension.size(), &base) && head.size >= RECORD_HEADER_SIZE &&
+        head.length == RECORD_HEADER_SIZE && DecodeRecordFileHeader(head.bytes, &header) && header.type == type) {
+      FillListEntry(base, type, header.version, header.value, header.description, &list[*count]);
+      ++*count;
+    }
+    return *count < capacity;
+  });
 }
 
 void ListDirectory(const std::string& folder, const std::string& extension, int type, int32_t capacity,
@@ -120,7 +127,7 @@ void ListDirectory(const std::string& folder, const std::string& extension, int 
     std::string base;
     if (!CutExtension(find.name, extension.size(), &base) || !IsValidBaseName(base.c_str())) continue;
     std::string path = folder + find.name;
-    if (ReadListEntry(path.c_str(), base, type, nullptr, &list[*count])) ++*count;
+    if (ReadListFile(path.c_str(), base, type, &list[*count])) ++*count;
   }
   DosFindClose(&find);
 }

@@ -10,7 +10,7 @@
 #include "frame/game_messages.h"
 #include "frame/main_window_subjects.h"
 #include "frame/menu_tables.h"
-#include "kits/host/host.h"
+#include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_window_manager.h"
 #include "platform/ambient_device.h"
@@ -137,10 +137,10 @@ int32_t MAIN_WINDOW::Exit() {
   if (voice >= 0) {
     // No events are taken while the sound ends, but the host window stays alive, and a
     // sound that never reports its end cannot hold the exit for ever.
-    const uint32_t start = Host().Milliseconds();
-    while (GetSoundState(voice, SOUND_EXIT) != 0 && Host().Milliseconds() - start < MAIN_EXIT_SOUND_LIMIT_MS) {
-      Host().Poll();
-      Host().Delay(10);
+    const int32_t start = DosClock();
+    while (GetSoundState(voice, SOUND_EXIT) != 0 && DosClock() - start < MAIN_EXIT_SOUND_LIMIT) {
+      DosReleaseTimeSlice();
+      DosDelay(10);
     }
   }
   ToolkitPost(EVT_EXIT);

@@ -30,8 +30,8 @@ enum : int32_t {
 // Sounds the main window plays.
 constexpr int32_t SOUND_EXIT = 577;
 constexpr int32_t SOUND_DAYLIGHT = 575;
-// Longest wait for the exit sound, in milliseconds.
-constexpr uint32_t MAIN_EXIT_SOUND_LIMIT_MS = 10000;
+// Longest wait for the exit sound, in hundredths of a second of the C library's clock.
+constexpr int32_t MAIN_EXIT_SOUND_LIMIT = 1000;
 
 // One record list: its count and entries (owned).
 struct RECORD_LIST {

@@ -1,7 +1,7 @@
-// The keyboard device over the host's BIOS-style strokes.
+// The keyboard device over the BIOS keyboard services.
 #include "platform/keyboard_device.h"
 
-#include "kits/host/host.h"
+#include "kits/dos/dos_bios_keyboard.h"
 
 int32_t g_keyboard_hold = 0;
 
@@ -19,13 +19,13 @@ constexpr uint8_t kOemHigh[128] = {
     0x00, 0xB1, 0x00, 0x00, 0x00, 0x00, 0xF7, 0x00, 0xB0, 0x00, 0xB7, 0x00, 0x00, 0xB2, 0x00, 0xA0,
 };
 
-// Takes one stroke from the host: raw code, shift state and Latin-1 character.
+// Takes one stroke from the BIOS: raw code, shift state and Latin-1 character.
 void TakeStroke(int32_t* raw, int32_t* shift, int32_t* character) {
-  HOST_KEY key{};
-  Host().ReadKey(&key);
-  *raw = key.code;
-  *shift = key.shift;
-  *character = MapOemToLatin1(key.code & 0xFF);
+  uint16_t flags = 0;
+  const uint16_t code = DosBiosReadKey(&flags);
+  *raw = code;
+  *shift = flags;
+  *character = MapOemToLatin1(code & 0xFF);
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ int32_t KEYBOARD_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
 
 void KEYBOARD_DEVICE::Poll() {
   if (installed == 0 || g_keyboard_hold != 0) return;
-  if (!Host().KeyPending()) {
-    last_shift_ = Host().ShiftState();
+  if (!DosBiosKeyPending()) {
+    last_shift_ = DosBiosShiftState();
     const bool alt_down = (last_shift_ & KEY_SHIFT_ALT) != 0;
     if (alt_down) {
       if (alt_tracker_ == KEYBOARD_ALT_NONE) alt_tracker_ = KEYBOARD_ALT_ALONE;
@@ -72,7 +72,7 @@ void KEYBOARD_DEVICE::Poll() {
 }
 
 int32_t ReadKeyEvent(TOOLKIT_EVENT* event) {
-  if (!Host().KeyPending()) return 0;
+  if (!DosBiosKeyPending()) return 0;
   int32_t raw = 0, shift = 0, character = 0;
   TakeStroke(&raw, &shift, &character);
   *event = TOOLKIT_EVENT(DEV_KEYBOARD);

@@ -1,4 +1,4 @@
-// The keyboard device: reads the BIOS-style key strokes of the host, turns Ctrl+C and
+// The keyboard device: reads the strokes of the BIOS keyboard, turns Ctrl+C and
 // Ctrl+Break into an immediate end of the loop and a lone Alt into the menu activation.
 #pragma once
 

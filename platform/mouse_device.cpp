@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "kits/host/host.h"
+#include "kits/dos/dos_mouse.h"
 #include "platform/display_device.h"
 #include "platform/pointer_images.h"
 
@@ -66,7 +66,7 @@ void MouseMotionCallback(MOUSE_DRIVER_STATE* s, int32_t word) {
 }
 
 MOUSE_DEVICE::MOUSE_DEVICE(int32_t state, int32_t image) : TOOLKIT_DEVICE(DEV_MOUSE, state), image_(image) {
-  if (Host().MousePresent()) installed = 1;
+  if (DosMouseReset() != 0) installed = 1;
 }
 
 MOUSE_DEVICE::~MOUSE_DEVICE() = default;
@@ -74,17 +74,24 @@ MOUSE_DEVICE::~MOUSE_DEVICE() = default;
 void MOUSE_DEVICE::ScreenSize(int32_t* width, int32_t* height) const {
   const TOOLKIT_DISPLAY* display = event_manager != nullptr ? event_manager->Display() : nullptr;
   if (display == nullptr) display = g_display;
-  *width = display != nullptr ? display->columns : Host().ScreenWidth();
-  *height = display != nullptr ? display->lines : Host().ScreenHeight();
+  if (display != nullptr) {
+    *width = display->columns;
+    *height = display->lines;
+  } else {
+    int32_t max_x = 0, max_y = 0;
+    DosMouseMaxCoordinates(&max_x, &max_y);
+    *width = max_x + 1;
+    *height = max_y + 1;
+  }
   if (*width < 1) *width = 1;
   if (*height < 1) *height = 1;
 }
 
 void MOUSE_DEVICE::Resync() {
   driver_.suspended = 1;
-  Host().SetMousePosition(x_, y_);
-  // The host reports positions in screen pixels, so after the move the driver's position is
-  // known: the next report moves the pointer by exactly where the host's pointer went.
+  DosMouseSetPosition(x_, y_);
+  // The driver reports positions in screen pixels, so after the move its position is known:
+  // the next report moves the pointer by exactly where the driver's pointer went.
   driver_.last_x = x_ * driver_.divisor_x;
   driver_.last_y = y_ * driver_.divisor_y;
   driver_.accum_dx = driver_.accum_dy = 0;
@@ -118,9 +125,9 @@ void MOUSE_DEVICE::ReapplyImage() {
 
 void MOUSE_DEVICE::Poll() {
   if (installed == 0) return;
-  HOST_MOUSE_EVENT report{};
-  while (Host().ReadMouseEvent(&report)) {
-    const int32_t buttons = report.buttons & 7;
+  DOS_MOUSE_REPORT report{};
+  while (DosMouseReadEvent(&report)) {
+    const int32_t buttons = report.buttons;
     // A button change must never be lost to a full ring: drain it first.
     if (buttons != driver_.last_buttons && MouseRingFull(driver_)) DrainRing();
     MouseInterruptHandler(&driver_, buttons, report.x * driver_.divisor_x, report.y * driver_.divisor_y);

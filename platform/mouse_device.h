@@ -44,7 +44,7 @@ class MOUSE_DEVICE : public TOOLKIT_DEVICE {
 
   // State commands, pointer images, EVT_INITIALISE, EVT_SUBTRACT and EVT_POSITION.
   int32_t HandleEvent(const TOOLKIT_EVENT& event) override;
-  // Feeds the host's reports to the driver side, then drains the ring into events.
+  // Feeds the mouse driver's queued reports to the handler side, then drains the ring into events.
   void Poll() override;
 
   // Current pointer position and image.

@@ -39,6 +39,8 @@ void DosIgnoreSignal(DOS_SIGNAL signal) {
 
 void DosDelay(uint32_t ms) { Host().Delay(ms); }
 
+void DosReleaseTimeSlice() { Host().Poll(); }
+
 int32_t DosClock() {
   // The DOS timer ticks 1193182 / 65536 times a second; the clock moves once per tick.
   uint64_t ms = Host().Milliseconds();

@@ -28,6 +28,10 @@ void DosIgnoreSignal(DOS_SIGNAL signal);
 // Waits `ms` milliseconds, keeping the host alive.
 void DosDelay(uint32_t ms);
 
+// Gives the rest of the time slice back to the host (int 2Fh, AX=1680h), which takes its
+// pending input and shows the screen; a busy wait calls it so the window stays alive.
+void DosReleaseTimeSlice();
+
 // The C library's clock(): hundredths of a second since the program started, moving in steps
 // of the DOS timer tick (18.2 a second, about 5.49 hundredths), as it did on DOS.
 int32_t DosClock();

@@ -1,5 +1,6 @@
 // Tests of the data container reader: the directory checks, entry access within bounds, the
-// search by extension and the shared stream buffer; fixtures are written on a DOS drive D:.
+// search by extension, the one-pass reading of entry heads and the shared stream buffer;
+// fixtures are written on a DOS drive D:.
 #include "data/data_container.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,71 @@ TEST_F(DataContainerTest, FindSkipsNamesShorterThanTheExtension) {
   EXPECT_STREQ(name, "ABC") << "a whole name of three characters is its own extension";
   EXPECT_EQ(container.FindNext(name), 1);
   EXPECT_EQ(container.FindFirst("*.B", name), 1);
+}
+
+// What one pass of ReadEntryHeads handed over, entry by entry.
+struct HEAD_SEEN {
+  std::string name;
+  int32_t size;
+  std::vector<uint8_t> bytes;
+  bool operator==(const HEAD_SEEN&) const = default;
+};
+
+// One pass of ReadEntryHeads whose visitor stops after `stop_after` entries.
+std::vector<HEAD_SEEN> ReadHeads(DATA_CONTAINER& container, const char* pattern, int32_t length,
+                                 size_t stop_after = 99) {
+  std::vector<HEAD_SEEN> seen;
+  int32_t visited = container.ReadEntryHeads(pattern, length, [&](const CONTAINER_ENTRY_HEAD& head) {
+    seen.push_back(HEAD_SEEN{head.name, head.size, std::vector<uint8_t>(head.bytes, head.bytes + head.length)});
+    return seen.size() < stop_after;
+  });
+  EXPECT_EQ(visited, static_cast<int32_t>(seen.size()));
+  return seen;
+}
+
+TEST_F(DataContainerTest, EntryHeadsComeInSearchOrderCutToTheirLength) {
+  CONTAINER_WRITER writer;
+  writer.Add("B.LUR", Counting(10, 0));
+  writer.Add("A.ROD", Counting(5, 100));
+  writer.Add("EMPTY.LUR", {});
+  writer.Add("A.LUR", Counting(3, 50));
+  ASSERT_TRUE(writer.Write((dir_ / "CAT.TCS").string()));
+  DATA_CONTAINER container(drive_.Dos("CAT.TCS"));
+  ASSERT_EQ(container.Status(), CONTAINER_READY);
+  char name[CONTAINER_NAME_SIZE] = {};
+  ASSERT_EQ(container.FindFirst("*.LUR", name), 0);  // a search under way is left alone
+  EXPECT_EQ(ReadHeads(container, "*.lur", 4),
+            (std::vector<HEAD_SEEN>{{"B.LUR", 10, {0, 1, 2, 3}}, {"EMPTY.LUR", 0, {}}, {"A.LUR", 3, {50, 51, 52}}}));
+  EXPECT_EQ(container.FindNext(name), 0);
+  EXPECT_STREQ(name, "EMPTY.LUR");
+  EXPECT_EQ(ReadHeads(container, "*.LUR", 4, 1), (std::vector<HEAD_SEEN>{{"B.LUR", 10, {0, 1, 2, 3}}}))
+      << "the visitor ends the pass";
+  EXPECT_TRUE(ReadHeads(container, "*.LU", 4).empty());
+  EXPECT_EQ(ReadHeads(container, "*.ROD", 0), (std::vector<HEAD_SEEN>{{"A.ROD", 5, {}}}));
+  EXPECT_FALSE(container.OwnsSharedBuffer());
+
+  ASSERT_NE(container.OpenEntry("A.ROD", "rb"), nullptr);
+  EXPECT_EQ(container.ReadEntryHeads("*.LUR", 4, [](const CONTAINER_ENTRY_HEAD&) { return true; }), -1)
+      << "not while an entry is open";
+  container.CloseEntry();
+  // A file cut short after its directory was read gives what is left of the head.
+  fs::resize_file(dir_ / "CAT.TCS", fs::file_size(dir_ / "CAT.TCS") - 2);
+  EXPECT_EQ(ReadHeads(container, "*.LUR", 4).back(), (HEAD_SEEN{"A.LUR", 3, {50}}));
+}
+
+TEST_F(DataContainerTest, EntryHeadsAreWhatOpeningTheFoundNameGives) {
+  // Two entries of one name, and a stored name in lower case that no request can open.
+  std::string path = Put("ODD.TCS", RawContainer(3,
+                                                 {{StoredName("A.LUR"), 82, 2},
+                                                  {StoredName("b.LUR"), 84, 2},
+                                                  {StoredName("A.LUR"), 86, 2}},
+                                                 {1, 2, 3, 4, 5, 6}));
+  DATA_CONTAINER container(path);
+  ASSERT_EQ(container.Status(), CONTAINER_READY);
+  EXPECT_EQ(ReadHeads(container, "*.LUR", 2),
+            (std::vector<HEAD_SEEN>{{"A.LUR", 2, {1, 2}}, {"A.LUR", 2, {1, 2}}}));
+  DATA_CONTAINER missing("D:\\NONE.TCS");
+  EXPECT_EQ(missing.ReadEntryHeads("*.LUR", 2, [](const CONTAINER_ENTRY_HEAD&) { return true; }), -1);
 }
 
 TEST_F(DataContainerTest, DirectoryFallsBackToTheHeapWhenDosMemoryIsRefused) {

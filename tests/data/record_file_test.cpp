@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "data/data_container.h"
 #include "datagen/byte_writer.h"
+#include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
 #include "support/temp_drive.h"
 
@@ -240,6 +242,97 @@ TEST_F(RecordFileTest, CatalogueListsComeFromTheirContainers) {
   ListRecordFiles("", "", ".ROD", REC_ROD, 3, &count, &list);
   EXPECT_EQ(count, 0) << "no container, no entries";
   delete[] list;
+}
+
+// A catalogue list read the slow way, one entry opened and checked at a time through the
+// search and OpenRecordFile: what the one-pass listing must give, row for row.
+std::vector<RECORD_LIST_ENTRY> ListEntryByEntry(DATA_CONTAINER& container, const std::string& extension, int type,
+                                                size_t capacity) {
+  std::vector<RECORD_LIST_ENTRY> rows;
+  char name[CONTAINER_NAME_SIZE] = {};
+  for (int found = container.FindFirst(("*" + extension).c_str(), name); found == 0 && rows.size() < capacity;
+       found = container.FindNext(name)) {
+    RECORD_LIST_ENTRY row{};
+    if (std::strlen(name) <= extension.size()) continue;
+    if (OpenRecordFile(name, type, &row.version, &row.value, row.description, &container) == nullptr) continue;
+    container.CloseEntry();
+    std::memcpy(row.base, name, std::strlen(name) - extension.size());
+    row.type = type;
+    rows.push_back(row);
+  }
+  if (type != REC_ROD && type != REC_REEL && type != REC_LINE) {
+    std::sort(rows.begin(), rows.end(), [](const RECORD_LIST_ENTRY& a, const RECORD_LIST_ENTRY& b) {
+      return CompareNoCase(a.description, b.description) < 0;
+    });
+  }
+  return rows;
+}
+
+TEST_F(RecordFileTest, CatalogueListsReadInOnePassMatchTheEntryByEntryReading) {
+  // The shipped catalogue, then rods, foreign and broken records, and six more lures whose
+  // descriptions sort first: the lure list is full after four of them.
+  CONTAINER_WRITER writer;
+  AddCatalogueEntries(writer);
+  writer.Add("ROD003.ROD", Header(REC_ROD, "Zeta rod"));
+  writer.Add("ROD001.ROD", Header(REC_ROD, "Alpha rod"));
+  writer.Add("REEL.ROD", Header(REC_REEL, "a reel among the rods"));
+  writer.Add("ROD002.ROD", Header(REC_ROD, "Mid rod"));
+  writer.Add("ROD004.ROD", Header(REC_ROD, "Fourth rod"));
+  std::vector<uint8_t> short47 = Header(REC_LURE, "short lure");
+  short47.pop_back();
+  std::vector<uint8_t> bad_signature = Header(REC_LURE, "bad signature");
+  bad_signature[5] = 'X';
+  writer.Add("SHORT.LUR", short47);
+  writer.Add("BADSIG.LUR", bad_signature);
+  writer.Add("ROD.LUR", Header(REC_ROD, "a rod among the lures"));
+  writer.Add(".LUR", Header(REC_LURE, "no base name"));
+  for (int i = 1; i <= 6; ++i) {
+    const std::string number = std::to_string(i);
+    writer.Add("EXTRA" + number + ".LUR", WithBody(Header(REC_LURE, "Aaa extra " + number, 3, 7), {1, 2}));
+  }
+  writer.Add("REE000.REE", Header(REC_REEL, "A fourth reel"));
+  ASSERT_TRUE(writer.Write((dir_ / "TARNW.TCE").string()));
+  DATA_CONTAINER equipment("D:\\TARNW.TCE");
+  ASSERT_EQ(equipment.Status(), CONTAINER_READY);
+  g_containers[CONTAINER_EQUIPMENT] = &equipment;
+
+  struct CASE {
+    int type;
+    const char* extension;
+    int32_t capacity;  // as the main window builds the list
+    size_t count;
+    std::vector<std::string> first_bases;
+  } cases[] = {
+      {REC_LURE, ".LUR", 40, 40, {"EXTRA1", "EXTRA2", "EXTRA3", "EXTRA4"}},
+      {REC_ROD, ".ROD", 3, 3, {"ROD003", "ROD001", "ROD002"}},
+      {REC_REEL, ".REE", 3, 3, {"REE001", "REE002", "REE003"}},
+      {REC_LINE, ".LIN", 3, 3, {"LIN001", "LIN002", "LIN003"}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.extension);
+    int32_t count = 0;
+    RECORD_LIST_ENTRY* list = nullptr;
+    ListRecordFiles("", "", c.extension, c.type, c.capacity, &count, &list);
+    std::vector<RECORD_LIST_ENTRY> rows(list, list + count);
+    delete[] list;
+    ASSERT_EQ(rows.size(), c.count);
+    for (size_t i = 0; i < c.first_bases.size(); ++i) {
+      EXPECT_STREQ(rows[i].base, c.first_bases[i].c_str()) << "row " << i;
+    }
+    std::vector<RECORD_LIST_ENTRY> expected = ListEntryByEntry(equipment, c.extension, c.type, c.count);
+    ASSERT_EQ(expected.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "row " << i << " " << expected[i].base);
+      EXPECT_STREQ(rows[i].base, expected[i].base);
+      EXPECT_STREQ(rows[i].description, expected[i].description);
+      EXPECT_EQ(rows[i].type, c.type);
+      EXPECT_EQ(rows[i].version, expected[i].version);
+      EXPECT_EQ(rows[i].value, expected[i].value);
+      // Distinct descriptions, so that the order does not hang on how equal ones are sorted.
+      if (i > 0) { EXPECT_NE(CompareNoCase(rows[i - 1].description, rows[i].description), 0); }
+    }
+  }
+  EXPECT_EQ(equipment.Status(), CONTAINER_READY);
 }
 
 TEST_F(RecordFileTest, FindRecordListEntryModes) {

@@ -25,6 +25,7 @@ put kits/dos/b.h '#include "kits/host/host_text.h"'
 put platform/c.cpp '#include "kits/toolkit/toolkit_display.h"'
 put screens/d.cpp '#include "frame/main_window.h"'
 put frame/e.cpp '#include "platform/display_device.h"'
+put kits/host/sdl/f.cpp '#include <SDL.h>'
 run
 expect "clean tree" 0 '^layer rules: kept$'
 
@@ -36,6 +37,8 @@ cases=(
   "frame/x.cpp|#include \"screens/logo_window.h\"|frame/x.cpp:2: "
   "data/x.cpp|#include \"kits/host/host.h\"|data/x.cpp:2: "
   "setup/x.cpp|#include \"kits/host/headless/headless_backend.h\"|setup/x.cpp:2: "
+  "screens/x.cpp|#include <SDL.h>|screens/x.cpp:2: "
+  "kits/host/x.cpp|#include <SDL2/SDL.h>|kits/host/x.cpp:2: "
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r file text pattern <<<"$entry"

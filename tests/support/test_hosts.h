@@ -2,7 +2,10 @@
 // length of a test.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "kits/host/headless/headless_backend.h"
@@ -18,13 +21,16 @@ class SILENT_HOST : public HOST_BACKEND {
   void Delay(uint32_t) override {}
 };
 
-// Makes a fresh headless backend (no script) the process's host until destroyed.
+// Makes a fresh headless backend the process's host until destroyed; its input is the
+// script text given (none by default), its settings the defaults or those given.
 class SCOPED_HEADLESS_HOST {
  public:
-  SCOPED_HEADLESS_HOST() {
-    HOST_SETTINGS settings;
+  explicit SCOPED_HEADLESS_HOST(const std::string& script = "", HOST_SETTINGS settings = HOST_SETTINGS()) {
+    std::vector<SCRIPT_ACTION> actions;
+    SCRIPT_ERROR error;
+    EXPECT_TRUE(ParseScript(script, &actions, &error)) << "script line " << error.line << ": " << error.reason;
     settings.backend = "headless";
-    auto backend = std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{});
+    auto backend = std::make_unique<HEADLESS_BACKEND>(settings, std::move(actions));
     host_ = backend.get();
     previous_ = HostReplace(std::move(backend));
   }

@@ -10,6 +10,7 @@
 #include "datagen/art/lettering.h"
 #include "datagen/art/palette_ramps.h"
 #include "datagen/art/pcx_writer.h"
+#include "datagen/art/repeatable_math.h"
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
 
@@ -89,7 +90,7 @@ void DrawPageBackground(ART_CANVAS& canvas) {
     canvas.FillRect(0, y, CREDITS_ART_PAGE_WIDTH - 1, y, kBlue.Entry(1 + y * 4 / CREDITS_ART_PAGE_HEIGHT));
   for (int32_t y = CREDITS_ART_PAGE_HEIGHT - 24; y < CREDITS_ART_PAGE_HEIGHT; ++y) {
     for (int32_t x = 0; x < CREDITS_ART_PAGE_WIDTH; ++x) {
-      const int32_t wave = static_cast<int32_t>(std::lround(2 * std::sin(x / 9.0 + y / 3.0)));
+      const int32_t wave = static_cast<int32_t>(std::lround(2 * ArtSin(x / 9.0 + y / 3.0)));
       canvas.Plot(x, y, kBlue.Entry(6 + (y + wave) % 3));
     }
   }

@@ -10,7 +10,7 @@
 
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
-#include "datagen/pictures.h"
+#include "datagen/pictures/display_pictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "datagen/byte_writer.h"
-#include "datagen/storage_art.h"
+#include "datagen/pictures/resource_images.h"
 #include "datagen/storage_help.h"
 #include "datagen/storage_writer.h"
 
@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 void AddImage(STORAGE_WRITER* writer, const std::string& directory, int16_t id, const std::string& name) {
-  const ART_IMAGE image = DrawArtImage(name);
-  writer->AddObject(directory + "~" + name, id, MakeStorageImage(image.width, image.height, image.pixels));
+  const ART_CANVAS image = DrawArtImage(name);
+  writer->AddObject(directory + "~" + name, id, MakeStorageImage(image.Width(), image.Height(), image.Pixels()));
 }
 
 std::vector<uint8_t> HelpTopicData(const std::string& title, const std::string& text) {

@@ -5,17 +5,10 @@
 #include "kits/dos/dos_system.h"
 #include "kits/gfx/gfx_palette.h"
 #include "platform/display_device.h"
+#include "platform/display_fixed_colours.h"
 #include "platform/vector_math.h"
 
 namespace {
-
-// Colours 0 to 9 and 246 to 255 of 256-colour screens.
-constexpr RGB_PALETTE kLowFixed[10] = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},   {0, 0, 128},
-    {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {164, 202, 241}};
-constexpr RGB_PALETTE kHighFixed[10] = {
-    {255, 255, 255}, {161, 161, 164}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
-    {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
 
 // Time between two fade steps.
 constexpr uint32_t kFadeStepMs = 50;
@@ -113,6 +106,6 @@ void DISPLAY_DEVICE::RotatePalette(int32_t first, int32_t n, int32_t direction) 
 
 void DISPLAY_DEVICE::SetFixedColours() {
   if (colour_count != 256) return;
-  SetPalette(0, 10, kLowFixed);
-  SetPalette(246, 10, kHighFixed);
+  SetPalette(DISPLAY_FIXED_LOW_FIRST, DISPLAY_FIXED_COUNT, DISPLAY_FIXED_LOW);
+  SetPalette(DISPLAY_FIXED_HIGH_FIRST, DISPLAY_FIXED_COUNT, DISPLAY_FIXED_HIGH);
 }

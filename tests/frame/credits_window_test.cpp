@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "datagen/credits_art.h"
+#include "datagen/pictures/credits_art.h"
 #include "frame/about_window.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"

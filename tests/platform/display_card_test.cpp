@@ -11,7 +11,7 @@
 #include "data/data_container.h"
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
-#include "datagen/pictures.h"
+#include "datagen/pictures/display_pictures.h"
 #include "kits/gfx/gfx_draw.h"
 #include "kits/host/host.h"
 #include "platform/display_test_fixture.h"

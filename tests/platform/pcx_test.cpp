@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "data/data_container.h"
+#include "datagen/art/pcx_writer.h"
 #include "datagen/container_writer.h"
-#include "datagen/pictures.h"
 #include "kits/gfx/gfx_draw.h"
 #include "platform/display_test_fixture.h"
 #include "support/temp_drive.h"

@@ -11,7 +11,7 @@
 
 #include "data/data_container.h"
 #include "datagen/container_writer.h"
-#include "datagen/intro_art.h"
+#include "datagen/pictures/intro_art.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
@@ -86,7 +86,7 @@ class SCREENS_TEST : public TOOLKIT_TEST {
     events_->Put(key, QUEUE_PUT_BACK);
   }
   // True when page `page` holds the picture at (0, 0).
-  bool PageEquals(int32_t page, const INTRO_CANVAS& picture, int* first_x, int* first_y) {
+  bool PageEquals(int32_t page, const ART_CANVAS& picture, int* first_x, int* first_y) {
     for (int y = 0; y < picture.Height(); ++y) {
       for (int x = 0; x < picture.Width(); ++x) {
         if (display_->PageBitmap(page)->rows[y][x] != picture.At(x, y)) {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "datagen/byte_writer.h"
-#include "datagen/storage_art.h"
+#include "datagen/pictures/resource_images.h"
 #include "datagen/storage_contents.h"
 #include "datagen/storage_help.h"
 #include "datagen/storage_writer.h"

@@ -1,36 +1,20 @@
 // The maker's logo "ZELKO00.TWI": a spiral disc and a sunburst painted only in the colour
 // cycle (entries 16 to 223), so the logo screen's palette rotation sets them turning and
 // streaming outward, behind chrome lettering in colours outside the cycle.
-#include <algorithm>
 #include <cmath>
 
-#include "datagen/intro_art.h"
+#include "datagen/art/lettering.h"
+#include "datagen/art/repeatable_math.h"
+#include "datagen/pictures/intro_art.h"
 
 namespace {
-
-struct STOP {
-  double at;
-  int r, g, b;
-};
-
-// Interpolates the colour stops at a position 0 to 1.
-void Blend(const std::vector<STOP>& stops, double f, uint8_t* rgb) {
-  size_t i = 0;
-  while (i + 2 < stops.size() && f > stops[i + 1].at) ++i;
-  const STOP& a = stops[i];
-  const STOP& b = stops[i + 1];
-  const double t = std::clamp((f - a.at) / (b.at - a.at), 0.0, 1.0);
-  rgb[0] = static_cast<uint8_t>(a.r + (b.r - a.r) * t + 0.5);
-  rgb[1] = static_cast<uint8_t>(a.g + (b.g - a.g) * t + 0.5);
-  rgb[2] = static_cast<uint8_t>(a.b + (b.b - a.b) * t + 0.5);
-}
 
 constexpr double kCentreX = 320, kCentreY = 200;
 constexpr double kDisc = 148;
 constexpr double kRingWidth = 9;
 constexpr double kRayEnd = 262;
-constexpr INTRO_RAMP kChrome{224, 32};
-constexpr INTRO_RAMP kGrey{1, 15};
+constexpr ART_RAMP kChrome{224, 32};
+constexpr ART_RAMP kGrey{1, 15};
 
 // A cycle entry for a continuous position; the fraction is dithered between neighbours.
 uint8_t CycleColour(int32_t x, int32_t y, double position) {
@@ -43,34 +27,29 @@ uint8_t CycleColour(int32_t x, int32_t y, double position) {
 }  // namespace
 
 std::vector<uint8_t> LogoPalette() {
-  std::vector<uint8_t> rgb(768, 0);
-  const std::vector<STOP> greys = {{0, 8, 8, 12}, {1, 96, 100, 118}};
-  for (int i = 1; i < 16; ++i) Blend(greys, (i - 1) / 14.0, &rgb[3 * i]);
+  ART_PALETTE palette;
+  palette.FillRamp(kGrey, {{0, 8, 8, 12}, {1, 96, 100, 118}});
   // Two turns of the band in the cycle: 105 rotation steps move it by just over one turn.
-  const std::vector<STOP> band = {{0.00, 10, 16, 84},   {0.18, 28, 104, 216}, {0.32, 150, 226, 255},
-                                  {0.40, 255, 255, 250}, {0.50, 255, 204, 64}, {0.66, 222, 74, 22},
-                                  {0.83, 104, 12, 82},   {1.00, 10, 16, 84}};
-  for (int i = 0; i < INTRO_ART_CYCLE_COUNT; ++i) {
-    const double f = (i % 104) / 104.0;
-    Blend(band, f, &rgb[3 * (INTRO_ART_CYCLE_FIRST + i)]);
-  }
-  const std::vector<STOP> chrome = {{0, 18, 22, 40}, {0.35, 64, 86, 132}, {0.7, 172, 192, 224}, {1, 255, 255, 255}};
-  for (int i = 0; i < kChrome.count; ++i) Blend(chrome, i / 31.0, &rgb[3 * (kChrome.first + i)]);
-  return rgb;
+  const std::vector<ART_COLOUR_STOP> band = {{0.00, 10, 16, 84},   {0.18, 28, 104, 216}, {0.32, 150, 226, 255},
+                                             {0.40, 255, 255, 250}, {0.50, 255, 204, 64}, {0.66, 222, 74, 22},
+                                             {0.83, 104, 12, 82},   {1.00, 10, 16, 84}};
+  for (int i = 0; i < INTRO_ART_CYCLE_COUNT; ++i) palette.SetBlend(INTRO_ART_CYCLE_FIRST + i, band, (i % 104) / 104.0);
+  palette.FillRamp(kChrome, {{0, 18, 22, 40}, {0.35, 64, 86, 132}, {0.7, 172, 192, 224}, {1, 255, 255, 255}});
+  return palette.Rgb();
 }
 
-INTRO_CANVAS DrawLogoPicture() {
-  INTRO_CANVAS canvas(640, 480, 0);
+ART_CANVAS DrawLogoPicture() {
+  ART_CANVAS canvas(640, 480, 0);
   for (int32_t y = 0; y < 480; ++y) {
     for (int32_t x = 0; x < 640; ++x) {
       const double dx = x + 0.5 - kCentreX, dy = kCentreY - (y + 0.5);
       const double r = std::sqrt(dx * dx + dy * dy);
-      const double a = IntroAngle(dx, dy);
+      const double a = ArtAngle(dx, dy);
       if (r < kDisc) {
         // Three arms a turn per band turn: the rotation spins the spiral.
-        canvas.Plot(x, y, CycleColour(x, y, 3 * INTRO_ART_CYCLE_COUNT * a / (2 * INTRO_PI) + 1.7 * r));
+        canvas.Plot(x, y, CycleColour(x, y, 3 * INTRO_ART_CYCLE_COUNT * a / (2 * ART_PI) + 1.7 * r));
       } else if (r < kDisc + kRingWidth) {
-        const double lit = 0.5 + 0.45 * IntroCos(a - 0.75 * INTRO_PI);
+        const double lit = 0.5 + 0.45 * ArtCos(a - 0.75 * ART_PI);
         const double edge = (r - kDisc) / kRingWidth;
         if (edge < 0.2 || edge > 0.8) {
           canvas.Shade(x, y, kGrey, 0.2 + 0.5 * lit);
@@ -80,7 +59,7 @@ INTRO_CANVAS DrawLogoPicture() {
       } else if (r < kRayEnd) {
         // Thirty rays that narrow and thin out with distance; their colours flow outward.
         const double spread = (r - kDisc - kRingWidth) / (kRayEnd - kDisc - kRingWidth);
-        const double phase = 30 * a / (2 * INTRO_PI);
+        const double phase = 30 * a / (2 * ART_PI);
         const double offset = std::fabs(phase - std::floor(phase) - 0.5);
         if (offset < 0.22 * (1 - 0.7 * spread) && DitherThreshold(x, y) > spread * spread) {
           canvas.Plot(x, y, CycleColour(x, y, -2.2 * r));
@@ -88,7 +67,7 @@ INTRO_CANVAS DrawLogoPicture() {
       }
     }
   }
-  INTRO_LETTERING big{0, 0, 8.6, 6.5, 2.6, 5, kChrome, kGrey, 0};
+  ART_LETTERING big{0, 0, 8.6, 6.5, 2.6, 5, kChrome, kGrey, 0};
   big.x = kCentreX - LetteringWidth("ZELKO", big.scale) / 2;
   big.y = kCentreY - 5 * big.scale;
   DrawLettering(canvas, "ZELKO", big);
@@ -98,7 +77,7 @@ INTRO_CANVAS DrawLogoPicture() {
     canvas.Shade(x, 418, kChrome, 0.9);
     canvas.Shade(x, 460, kChrome, 0.5);
   }
-  INTRO_LETTERING small{0, 427, 2.3, 1.5, 1.0, 0, kChrome, kGrey, 0};
+  ART_LETTERING small{0, 427, 2.3, 1.5, 1.0, 0, kChrome, kGrey, 0};
   small.x = kCentreX - LetteringWidth("PRESENTS", small.scale) / 2;
   DrawLettering(canvas, "PRESENTS", small);
   return canvas;

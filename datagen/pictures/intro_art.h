@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "datagen/intro_canvas.h"
+#include "datagen/art/canvas.h"
 
 class CONTAINER_WRITER;
 
@@ -32,14 +32,14 @@ const std::vector<INTRO_ART_SPLASH>& IntroSplashFrames();
 
 // Every intro picture with its palette (768 bytes RGB).
 struct INTRO_ART {
-  INTRO_CANVAS logo{640, 480};
+  ART_CANVAS logo{640, 480, 0};
   std::vector<uint8_t> logo_palette;
-  INTRO_CANVAS illustration{640, 480};  // TW-I-ILL
-  INTRO_CANVAS finished{640, 480};      // TW-I-FIN
-  INTRO_CANVAS tiles{640, 120};         // TW-I-A-1
-  INTRO_CANVAS splash{640, 420};        // FISH-ANI
-  INTRO_CANVAS title{317, 180};         // TW-I-TIT
-  std::vector<uint8_t> palette;         // of the intro pictures
+  ART_CANVAS illustration{640, 480, 0};  // TW-I-ILL
+  ART_CANVAS finished{640, 480, 0};      // TW-I-FIN
+  ART_CANVAS tiles{640, 120, 0};         // TW-I-A-1
+  ART_CANVAS splash{640, 420, 0};        // FISH-ANI
+  ART_CANVAS title{317, 180, 0};         // TW-I-TIT
+  std::vector<uint8_t> palette;          // of the intro pictures
 };
 
 // Draws every picture (the same bytes on every run).
@@ -48,14 +48,15 @@ INTRO_ART DrawIntroArt();
 // "TW-I-TIT.TWI" to the picture container.
 void AddIntroPictures(CONTAINER_WRITER& pictures);
 
-// The parts, drawn on their own (intro_logo.cpp and intro_lake.cpp).
-INTRO_CANVAS DrawLogoPicture();
+// The parts, drawn on their own (intro_logo.cpp and intro_lake.cpp): the logo, its palette,
+// the palette of the other intro pictures and the lake illustration.
+ART_CANVAS DrawLogoPicture();
 std::vector<uint8_t> LogoPalette();
 std::vector<uint8_t> IntroLakePalette();
-INTRO_CANVAS DrawLakePicture();
+ART_CANVAS DrawLakePicture();
 // The ripple tile `frame` (0 to 19) drawn over the picture's own water at the tile place.
-void DrawRippleFrame(INTRO_CANVAS& tile, int32_t frame);
+void DrawRippleFrame(ART_CANVAS& tile, int32_t frame);
 // The splash crown of `frame` (0 to 18) drawn on the whole picture.
-void DrawSplashFrame(INTRO_CANVAS& picture, int32_t frame);
+void DrawSplashFrame(ART_CANVAS& picture, int32_t frame);
 // The title lettering drawn on the whole picture inside the title rectangle.
-void DrawTitleLettering(INTRO_CANVAS& picture);
+void DrawTitleLettering(ART_CANVAS& picture);

@@ -1,42 +1,18 @@
-// The intro pictures put together: the palette, the ripple tiles, the splash frames and the
-// title, each drawn over the illustration so that the finished still is the illustration
-// with the last tile, the last splash frame and the title in it; and their container entries.
-#include "datagen/intro_art.h"
+// The intro pictures put together: the ripple tiles, the splash frames and the title, each
+// drawn over the illustration so that the finished still is the illustration with the last
+// tile, the last splash frame and the title in it; and their container entries.
+#include "datagen/pictures/intro_art.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "datagen/art/lettering.h"
+#include "datagen/art/pcx_writer.h"
+#include "datagen/art/repeatable_math.h"
 #include "datagen/container_writer.h"
-#include "datagen/intro_ramps.h"
-#include "datagen/pictures.h"
+#include "datagen/pictures/intro_ramps.h"
 
 namespace {
-
-struct STOP {
-  double at;
-  int r, g, b;
-};
-
-void FillRamp(std::vector<uint8_t>& rgb, const INTRO_RAMP& ramp, const std::vector<STOP>& stops) {
-  for (int32_t i = 0; i < ramp.count; ++i) {
-    const double f = ramp.count > 1 ? static_cast<double>(i) / (ramp.count - 1) : 0;
-    size_t k = 0;
-    while (k + 2 < stops.size() && f > stops[k + 1].at) ++k;
-    const STOP& a = stops[k];
-    const STOP& b = stops[k + 1];
-    const double t = std::clamp((f - a.at) / (b.at - a.at), 0.0, 1.0);
-    uint8_t* out = &rgb[3 * (ramp.first + i)];
-    out[0] = static_cast<uint8_t>(a.r + (b.r - a.r) * t + 0.5);
-    out[1] = static_cast<uint8_t>(a.g + (b.g - a.g) * t + 0.5);
-    out[2] = static_cast<uint8_t>(a.b + (b.b - a.b) * t + 0.5);
-  }
-}
-
-// The display's fixed colours, so the files show as the program shows them.
-constexpr uint8_t kFixedLow[10][3] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
-                                      {128, 0, 128}, {0, 128, 128}, {192, 192, 192}, {192, 220, 192}, {164, 202, 241}};
-constexpr uint8_t kFixedHigh[10][3] = {{255, 255, 255}, {161, 161, 164}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},
-                                       {255, 255, 0},   {0, 0, 255},     {255, 0, 255},   {0, 255, 255}, {255, 255, 255}};
 
 const std::vector<INTRO_ART_SPLASH> kSplash = {
     {0, 0, 15, 19, 318, 460},      {53, 0, 108, 19, 318, 460},     {110, 0, 165, 19, 318, 460},
@@ -48,41 +24,11 @@ const std::vector<INTRO_ART_SPLASH> kSplash = {
     {0, 344, 480, 418, 84, 405},
 };
 
-bool IsWater(uint8_t p) { return p >= RAMP_WATER.first && p < RAMP_WATER.first + RAMP_WATER.count; }
-
 }  // namespace
 
 const std::vector<INTRO_ART_SPLASH>& IntroSplashFrames() { return kSplash; }
 
-std::vector<uint8_t> IntroLakePalette() {
-  std::vector<uint8_t> rgb(768, 0);
-  for (int i = 0; i < 10; ++i) {
-    for (int k = 0; k < 3; ++k) {
-      rgb[3 * i + k] = kFixedLow[i][k];
-      rgb[3 * (246 + i) + k] = kFixedHigh[i][k];
-    }
-  }
-  FillRamp(rgb, RAMP_SKY, {{0, 14, 12, 48}, {0.25, 44, 28, 90}, {0.5, 112, 54, 118}, {0.7, 200, 92, 108},
-                           {0.85, 244, 146, 94}, {0.95, 255, 204, 138}, {1, 255, 232, 182}});
-  FillRamp(rgb, RAMP_SUN, {{0, 255, 214, 140}, {1, 255, 254, 236}});
-  FillRamp(rgb, RAMP_CLOUD, {{0, 70, 40, 86}, {0.5, 170, 90, 120}, {1, 255, 184, 156}});
-  FillRamp(rgb, RAMP_HILLS, {{0, 70, 44, 92}, {1, 168, 104, 128}});
-  FillRamp(rgb, RAMP_FOREST, {{0, 6, 14, 20}, {0.5, 22, 40, 44}, {1, 88, 76, 60}});
-  FillRamp(rgb, RAMP_WATER, {{0, 6, 12, 34}, {0.3, 22, 36, 78}, {0.55, 74, 56, 110}, {0.75, 168, 90, 112},
-                             {0.9, 232, 150, 110}, {1, 252, 206, 150}});
-  FillRamp(rgb, RAMP_GLINT, {{0, 250, 186, 110}, {1, 255, 255, 240}});
-  FillRamp(rgb, RAMP_FISH, {{0, 20, 34, 28}, {0.3, 66, 92, 62}, {0.6, 150, 168, 136}, {1, 244, 238, 214}});
-  FillRamp(rgb, RAMP_FIN, {{0, 60, 30, 34}, {0.5, 176, 80, 70}, {1, 246, 150, 130}});
-  FillRamp(rgb, RAMP_EYE, {{0, 4, 4, 4}, {0.34, 90, 60, 10}, {0.67, 220, 170, 40}, {1, 255, 255, 255}});
-  FillRamp(rgb, RAMP_SPRAY, {{0, 90, 100, 140}, {0.5, 190, 196, 220}, {1, 255, 255, 255}});
-  FillRamp(rgb, RAMP_REED, {{0, 4, 8, 4}, {0.5, 30, 34, 16}, {1, 104, 84, 40}});
-  FillRamp(rgb, RAMP_GOLD, {{0, 96, 42, 8}, {0.4, 204, 122, 28}, {0.75, 255, 220, 110}, {1, 255, 255, 224}});
-  FillRamp(rgb, RAMP_EDGE, {{0, 20, 6, 14}, {1, 126, 44, 30}});
-  FillRamp(rgb, RAMP_BLUE, {{0, 40, 70, 130}, {0.6, 140, 190, 240}, {1, 236, 248, 255}});
-  return rgb;
-}
-
-void DrawRippleFrame(INTRO_CANVAS& tile, int32_t frame) {
+void DrawRippleFrame(ART_CANVAS& tile, int32_t frame) {
   // Three rings in perspective spread from the spot where the fish went under; each fades
   // as it grows, and none reaches the tile's edges or its last row.
   const double cx = 39.5, cy = 19;
@@ -94,7 +40,7 @@ void DrawRippleFrame(INTRO_CANVAS& tile, int32_t frame) {
       for (int32_t x = 1; x < INTRO_ART_TILE_W - 1; ++x) {
         const double fx = (x + 0.5 - cx) / (r * 1.8), fy = (y + 0.5 - cy) / (r * 0.45);
         const double d = (std::sqrt(fx * fx + fy * fy) - 1) * r;
-        if (!IsWater(tile.At(x, y)) && tile.At(x, y) < RAMP_SPRAY.first) continue;
+        if (!RAMP_WATER.Holds(tile.At(x, y)) && tile.At(x, y) < RAMP_SPRAY.first) continue;
         if (std::fabs(d) < 0.9) {
           tile.Shade(x, y, RAMP_SPRAY, 0.25 + 0.6 * fade);
         } else if (d > -2.6 && d < -0.9) {
@@ -105,7 +51,7 @@ void DrawRippleFrame(INTRO_CANVAS& tile, int32_t frame) {
   }
 }
 
-void DrawSplashFrame(INTRO_CANVAS& picture, int32_t frame) {
+void DrawSplashFrame(ART_CANVAS& picture, int32_t frame) {
   const INTRO_ART_SPLASH& f = kSplash[frame];
   const int32_t w = f.right - f.left, h = f.bottom - f.top;
   const double cx = f.x + w / 2.0, base = f.y + h;
@@ -118,10 +64,10 @@ void DrawSplashFrame(INTRO_CANVAS& picture, int32_t frame) {
       const double up = (base - (y + 0.5)) / h;          // 0 at the water, 1 at the top
       const double edge = 1 - across * across;
       // Slender jets of uneven height over a low, rounded sheet.
-      const double wave = 0.5 + 0.5 * IntroCos(across * spikes * INTRO_PI);
+      const double wave = 0.5 + 0.5 * ArtCos(across * spikes * ART_PI);
       const double spike = wave * wave * wave;
-      const double jet = 0.45 + 0.55 * IntroNoise(frame * 13 + static_cast<uint32_t>((across + 1) * spikes));
-      const double crest = edge * (0.22 + 0.05 * IntroSin(x * 0.7) + 0.72 * spike * jet);
+      const double jet = 0.45 + 0.55 * ArtNoise(frame * 13 + static_cast<uint32_t>((across + 1) * spikes));
+      const double crest = edge * (0.22 + 0.05 * ArtSin(x * 0.7) + 0.72 * spike * jet);
       if (up < crest * 0.92) {
         // Thicker at the foot and the crests, thin and see-through in between.
         const double density = 0.35 + 0.65 * std::max(1 - up / 0.25, up / (crest + 0.01));
@@ -131,18 +77,18 @@ void DrawSplashFrame(INTRO_CANVAS& picture, int32_t frame) {
   }
   const int drops = 6 + frame * 3;
   for (int i = 0; i < drops; ++i) {
-    const double dx = f.x + 3 + (w - 6) * IntroNoise(frame * 1000 + i * 2);
-    const double dy = f.y + 3 + (h - 6) * IntroNoise(frame * 1000 + i * 2 + 1) * 0.8;
-    const double size = 0.7 + 1.2 * IntroNoise(frame * 777 + i);
+    const double dx = f.x + 3 + (w - 6) * ArtNoise(frame * 1000 + i * 2);
+    const double dy = f.y + 3 + (h - 6) * ArtNoise(frame * 1000 + i * 2 + 1) * 0.8;
+    const double size = 0.7 + 1.2 * ArtNoise(frame * 777 + i);
     picture.FillEllipse(dx, dy, size, size * 1.2, static_cast<uint8_t>(RAMP_SPRAY.first + 7 + i % 5));
   }
 }
 
-void DrawTitleLettering(INTRO_CANVAS& picture) {
-  INTRO_CANVAS area = picture.Crop(INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y, INTRO_ART_TITLE_W, INTRO_ART_TITLE_H);
+void DrawTitleLettering(ART_CANVAS& picture) {
+  ART_CANVAS area = picture.Crop(INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y, INTRO_ART_TITLE_W, INTRO_ART_TITLE_H);
   const double centre = INTRO_ART_TITLE_W / 2.0;
   const uint8_t shadow = static_cast<uint8_t>(RAMP_EDGE.first);
-  INTRO_LETTERING big{0, 10, 4.6, 3.2, 1.8, 3, RAMP_GOLD, RAMP_EDGE, shadow};
+  ART_LETTERING big{0, 10, 4.6, 3.2, 1.8, 3, RAMP_GOLD, RAMP_EDGE, shadow};
   big.x = centre - LetteringWidth("ZELKO", big.scale) / 2;
   DrawLettering(area, "ZELKO", big);
   big.y = 66;
@@ -153,7 +99,7 @@ void DrawTitleLettering(INTRO_CANVAS& picture) {
     area.Shade(x, 127, RAMP_GOLD, 0.3 + 0.6 * fade);
     area.Shade(x, 170, RAMP_GOLD, 0.3 + 0.6 * fade);
   }
-  INTRO_LETTERING site{0, 136, 2.6, 1.6, 1.3, 2, RAMP_BLUE, RAMP_EDGE, shadow};
+  ART_LETTERING site{0, 136, 2.6, 1.6, 1.3, 2, RAMP_BLUE, RAMP_EDGE, shadow};
   site.x = centre - LetteringWidth("BAY OF OSTREL", site.scale) / 2;
   DrawLettering(area, "BAY OF OSTREL", site);
   picture.Paste(area, INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y);
@@ -166,21 +112,21 @@ INTRO_ART DrawIntroArt() {
   art.palette = IntroLakePalette();
   art.illustration = DrawLakePicture();
 
-  INTRO_CANVAS scene = art.illustration;
+  ART_CANVAS scene = art.illustration;
   for (int32_t i = 0; i < 20; ++i) {
-    INTRO_CANVAS tile = art.illustration.Crop(INTRO_ART_TILE_X, INTRO_ART_TILE_Y, INTRO_ART_TILE_W, INTRO_ART_TILE_H);
+    ART_CANVAS tile = art.illustration.Crop(INTRO_ART_TILE_X, INTRO_ART_TILE_Y, INTRO_ART_TILE_W, INTRO_ART_TILE_H);
     DrawRippleFrame(tile, i);
     art.tiles.Paste(tile, 81 * (i % 7), 39 * (i / 7));
     if (i == 19) scene.Paste(tile, INTRO_ART_TILE_X, INTRO_ART_TILE_Y);
   }
   for (int32_t k = 0; k < static_cast<int32_t>(kSplash.size()); ++k) {
     const INTRO_ART_SPLASH& f = kSplash[k];
-    INTRO_CANVAS frame = scene;
+    ART_CANVAS frame = scene;
     DrawSplashFrame(frame, k);
     art.splash.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.left, f.top);
     if (k + 1 == static_cast<int32_t>(kSplash.size())) scene.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.x, f.y);
   }
-  INTRO_CANVAS titled = scene;
+  ART_CANVAS titled = scene;
   DrawTitleLettering(titled);
   art.title = titled.Crop(INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y, INTRO_ART_TITLE_W, INTRO_ART_TITLE_H);
   art.finished = scene;
@@ -190,7 +136,7 @@ INTRO_ART DrawIntroArt() {
 
 void AddIntroPictures(CONTAINER_WRITER& pictures) {
   const INTRO_ART art = DrawIntroArt();
-  auto encode = [](const INTRO_CANVAS& c, const std::vector<uint8_t>& palette) {
+  auto encode = [](const ART_CANVAS& c, const std::vector<uint8_t>& palette) {
     return EncodePcx(c.Width(), c.Height(), c.Pixels(), palette);
   };
   pictures.Add("ZELKO00.TWI", encode(art.logo, art.logo_palette));

@@ -1,14 +1,16 @@
-// The intro pictures' canvas: dithered shading, polygons, ellipses, crops, the arithmetic
-// helpers and the stroke capitals of the titles.
-#include "datagen/intro_canvas.h"
+// The lettering: stroke capitals lit like polished metal, measured by their distance to
+// the strokes; strike-font lines drawn from the font's strip; and the icons' block marks.
+#include "datagen/art/lettering.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
+
+#include "datagen/art/repeatable_math.h"
+#include "kits/gfx/gfx_text.h"
 
 namespace {
-
-constexpr int32_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 struct POINT2 {
   double x, y;
@@ -24,8 +26,8 @@ struct GLYPH_SHAPE {
 STROKE Arc(double cx, double cy, double rx, double ry, double a0, double a1, int steps = 14) {
   STROKE points;
   for (int i = 0; i <= steps; ++i) {
-    const double a = (a0 + (a1 - a0) * i / steps) * INTRO_PI / 180.0;
-    points.push_back({cx + rx * IntroCos(a), cy - ry * IntroSin(a)});
+    const double a = (a0 + (a1 - a0) * i / steps) * ART_PI / 180.0;
+    points.push_back({cx + rx * ArtCos(a), cy - ry * ArtSin(a)});
   }
   return points;
 }
@@ -90,118 +92,29 @@ double GlyphDistance(const GLYPH_SHAPE& glyph, double ox, double oy, double scal
   return best;
 }
 
+// The marks on 5 x 7 cells, one string per row, '#' set.
+struct MARK {
+  char mark;
+  const char* rows[7];
+};
+
+constexpr MARK kMarks[] = {
+    {'?', {".###.", "#...#", "....#", "..##.", "..#..", ".....", "..#.."}},
+    {'!', {"..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."}},
+    {'i', {"..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###."}},
+    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {'-', {".....", ".....", ".....", "#####", ".....", ".....", "....."}},
+};
+
+// The font's index of a code, or -1 when the font has no glyph for it.
+int32_t FontGlyph(const GFX_STRIKE& font, char c) {
+  const int32_t code = static_cast<uint8_t>(c);
+  if (code < font.first || code > font.last) return -1;
+  const int32_t i = code - font.first;
+  return font.advances[static_cast<size_t>(i)] == 0xFF ? -1 : i;
+}
+
 }  // namespace
-
-INTRO_CANVAS::INTRO_CANVAS(int32_t width, int32_t height, uint8_t colour)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, colour) {}
-
-void INTRO_CANVAS::Plot(int32_t x, int32_t y, uint8_t colour) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<size_t>(y) * width_ + x] = colour;
-}
-
-uint8_t INTRO_CANVAS::At(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return pixels_[static_cast<size_t>(y) * width_ + x];
-}
-
-void INTRO_CANVAS::Shade(int32_t x, int32_t y, const INTRO_RAMP& ramp, double level) {
-  const double v = std::clamp(level, 0.0, 1.0) * (ramp.count - 1);
-  int32_t step = static_cast<int32_t>(v);
-  if (v - step > DitherThreshold(x, y) && step < ramp.count - 1) ++step;
-  Plot(x, y, static_cast<uint8_t>(ramp.first + step));
-}
-
-void INTRO_CANVAS::FillRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint8_t colour) {
-  for (int32_t y = y0; y <= y1; ++y) {
-    for (int32_t x = x0; x <= x1; ++x) Plot(x, y, colour);
-  }
-}
-
-void INTRO_CANVAS::FillPolygon(const std::vector<double>& xy, uint8_t colour) {
-  const size_t n = xy.size() / 2;
-  if (n < 3) return;
-  double top = xy[1], bottom = xy[1];
-  for (size_t i = 0; i < n; ++i) {
-    top = std::min(top, xy[2 * i + 1]);
-    bottom = std::max(bottom, xy[2 * i + 1]);
-  }
-  for (int32_t y = std::max(0, static_cast<int32_t>(top)); y <= std::min(height_ - 1, static_cast<int32_t>(bottom) + 1);
-       ++y) {
-    const double cy = y + 0.5;
-    std::vector<double> crossings;
-    for (size_t i = 0; i < n; ++i) {
-      const double x0 = xy[2 * i], y0 = xy[2 * i + 1];
-      const double x1 = xy[2 * ((i + 1) % n)], y1 = xy[2 * ((i + 1) % n) + 1];
-      if ((y0 <= cy) != (y1 <= cy)) crossings.push_back(x0 + (cy - y0) * (x1 - x0) / (y1 - y0));
-    }
-    std::sort(crossings.begin(), crossings.end());
-    for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      for (int32_t x = static_cast<int32_t>(std::ceil(crossings[i] - 0.5)); x + 0.5 < crossings[i + 1]; ++x) {
-        Plot(x, y, colour);
-      }
-    }
-  }
-}
-
-void INTRO_CANVAS::FillEllipse(double cx, double cy, double rx, double ry, uint8_t colour) {
-  if (rx <= 0 || ry <= 0) return;
-  for (int32_t y = static_cast<int32_t>(cy - ry) - 1; y <= static_cast<int32_t>(cy + ry) + 1; ++y) {
-    for (int32_t x = static_cast<int32_t>(cx - rx) - 1; x <= static_cast<int32_t>(cx + rx) + 1; ++x) {
-      const double dx = (x + 0.5 - cx) / rx, dy = (y + 0.5 - cy) / ry;
-      if (dx * dx + dy * dy <= 1.0) Plot(x, y, colour);
-    }
-  }
-}
-
-INTRO_CANVAS INTRO_CANVAS::Crop(int32_t x, int32_t y, int32_t width, int32_t height) const {
-  INTRO_CANVAS part(width, height);
-  for (int32_t row = 0; row < height; ++row) {
-    for (int32_t col = 0; col < width; ++col) part.Plot(col, row, At(x + col, y + row));
-  }
-  return part;
-}
-
-void INTRO_CANVAS::Paste(const INTRO_CANVAS& other, int32_t x, int32_t y) {
-  for (int32_t row = 0; row < other.height_; ++row) {
-    for (int32_t col = 0; col < other.width_; ++col) Plot(x + col, y + row, other.At(col, row));
-  }
-}
-
-double DitherThreshold(int32_t x, int32_t y) { return (kBayer[y & 3][x & 3] + 0.5) / 16.0; }
-
-double IntroSin(double radians) {
-  // Reduce to -pi..pi, then to -pi/2..pi/2, where the odd polynomial is good to 1e-9.
-  double x = radians - 2 * INTRO_PI * std::floor((radians + INTRO_PI) / (2 * INTRO_PI));
-  if (x > INTRO_PI / 2) x = INTRO_PI - x;
-  if (x < -INTRO_PI / 2) x = -INTRO_PI - x;
-  const double x2 = x * x;
-  return x * (1 - x2 / 6 * (1 - x2 / 20 * (1 - x2 / 42 * (1 - x2 / 72 * (1 - x2 / 110 * (1 - x2 / 156))))));
-}
-
-double IntroCos(double radians) { return IntroSin(radians + INTRO_PI / 2); }
-
-double IntroAngle(double x, double y) {
-  if (x == 0 && y == 0) return 0;
-  const double ax = std::fabs(x), ay = std::fabs(y);
-  const double z = std::min(ax, ay) / std::max(ax, ay);
-  const double z2 = z * z;
-  double a = z * (0.9998660 + z2 * (-0.3302995 + z2 * (0.1801410 + z2 * (-0.0851330 + z2 * 0.0208351))));
-  if (ay > ax) a = INTRO_PI / 2 - a;
-  if (x < 0) a = INTRO_PI - a;
-  if (y < 0) a = 2 * INTRO_PI - a;
-  return a;
-}
-
-double IntroNoise(uint32_t seed) {
-  uint32_t h = seed * 0x9E3779B1u;
-  h ^= h >> 15;
-  h *= 0x85EBCA77u;
-  h ^= h >> 13;
-  h *= 0xC2B2AE3Du;
-  h ^= h >> 16;
-  return (h & 0xFFFFFF) / 16777216.0;
-}
 
 double LetteringWidth(const std::string& text, double scale) {
   double width = 0;
@@ -212,7 +125,7 @@ double LetteringWidth(const std::string& text, double scale) {
   return text.empty() ? 0 : width - kLetterGap * scale;
 }
 
-void DrawLettering(INTRO_CANVAS& canvas, const std::string& text, const INTRO_LETTERING& style) {
+void DrawLettering(ART_CANVAS& canvas, const std::string& text, const ART_LETTERING& style) {
   struct PLACED {
     const GLYPH_SHAPE* glyph;
     double x;
@@ -251,5 +164,43 @@ void DrawLettering(INTRO_CANVAS& canvas, const std::string& text, const INTRO_LE
         }
       }
     }
+  }
+}
+
+int32_t FontTextWidth(const GFX_STRIKE& font, const std::string& text, int32_t scale) {
+  int32_t width = 0;
+  for (char c : text) {
+    const int32_t i = FontGlyph(font, c);
+    if (i >= 0) width += font.advances[static_cast<size_t>(i)];
+  }
+  return width * scale;
+}
+
+void DrawFontText(ART_CANVAS& canvas, const GFX_STRIKE& font, int32_t x, int32_t y, const std::string& text,
+                  uint8_t colour, int32_t scale) {
+  for (char c : text) {
+    const int32_t glyph = FontGlyph(font, c);
+    if (glyph < 0) continue;
+    const size_t i = static_cast<size_t>(glyph);
+    const int32_t left = static_cast<int8_t>(font.lefts[i]);
+    for (int32_t column = font.locations[i]; column < font.locations[i + 1]; ++column) {
+      for (int32_t row = 0; row < font.height; ++row) {
+        const uint8_t byte = font.bits[static_cast<size_t>(row) * font.bytes_per_row + column / 8];
+        if ((byte & (0x80 >> (column % 8))) == 0) continue;
+        const int32_t px = x + (left + column - font.locations[i]) * scale, py = y + row * scale;
+        canvas.FillRect(px, py, px + scale - 1, py + scale - 1, colour);
+      }
+    }
+    x += font.advances[i] * scale;
+  }
+}
+
+void DrawMark(ART_CANVAS& canvas, char mark, int32_t x, int32_t y, int32_t scale, uint8_t colour) {
+  for (const MARK& m : kMarks) {
+    if (m.mark != mark) continue;
+    for (int32_t row = 0; row < 7; ++row)
+      for (int32_t col = 0; col < 5; ++col)
+        if (m.rows[row][col] == '#')
+          canvas.FillRect(x + col * scale, y + row * scale, x + (col + 1) * scale - 1, y + (row + 1) * scale - 1, colour);
   }
 }

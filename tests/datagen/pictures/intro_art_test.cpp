@@ -1,6 +1,6 @@
 // The generated intro pictures: the sizes the screens copy from, the logo's colour cycle,
 // and the still intro being the illustration with the last tile, splash and title in it.
-#include "datagen/intro_art.h"
+#include "datagen/pictures/intro_art.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(IntroArtTest, LogoCycleIsSeamlessAndCarriesTheBurst) {
 
 TEST(IntroArtTest, StillIsTheIllustrationWithLastTileSplashAndTitle) {
   const INTRO_ART& art = Art();
-  INTRO_CANVAS composed = art.illustration;
+  ART_CANVAS composed = art.illustration;
   const int32_t last = INTRO_TILE_COUNT - 1;
   composed.Paste(art.tiles.Crop(INTRO_TILE_PITCH_X * (last % INTRO_TILES_PER_ROW),
                                 INTRO_TILE_PITCH_Y * (last / INTRO_TILES_PER_ROW), INTRO_TILE_WIDTH, INTRO_TILE_HEIGHT),

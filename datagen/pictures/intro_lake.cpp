@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "datagen/intro_art.h"
-#include "datagen/intro_ramps.h"
+#include "datagen/art/repeatable_math.h"
+#include "datagen/pictures/intro_art.h"
+#include "datagen/pictures/intro_ramps.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ double Glow(double x, double y) {
 }
 
 double Ridge(double x) {
-  return kHorizon - (17 + 8 * IntroSin(x * 0.011 + 0.5) + 5 * IntroSin(x * 0.027 + 1.3) + 3 * IntroSin(x * 0.061));
+  return kHorizon - (17 + 8 * ArtSin(x * 0.011 + 0.5) + 5 * ArtSin(x * 0.027 + 1.3) + 3 * ArtSin(x * 0.061));
 }
 
 struct TREE {
@@ -40,15 +41,15 @@ std::vector<TREE> Trees() {
   std::vector<TREE> trees;
   // The near shore on the left: tall pines thinning out toward the bay.
   for (int i = 0; i < 34; ++i) {
-    const double x = i * 7.4 + 6 * IntroNoise(100 + i);
-    const double height = 26 + 58 * (1 - x / 260) + 16 * IntroNoise(200 + i);
-    trees.push_back({x, height, height * 0.34, 0.12 + 0.2 * IntroNoise(300 + i)});
+    const double x = i * 7.4 + 6 * ArtNoise(100 + i);
+    const double height = 26 + 58 * (1 - x / 260) + 16 * ArtNoise(200 + i);
+    trees.push_back({x, height, height * 0.34, 0.12 + 0.2 * ArtNoise(300 + i)});
   }
   // The far point on the right, lower.
   for (int i = 0; i < 12; ++i) {
-    const double x = 566 + i * 6.5 + 4 * IntroNoise(400 + i);
-    const double height = 14 + 16 * ((x - 566) / 80) + 8 * IntroNoise(500 + i);
-    trees.push_back({x, height, height * 0.36, 0.2 + 0.2 * IntroNoise(600 + i)});
+    const double x = 566 + i * 6.5 + 4 * ArtNoise(400 + i);
+    const double height = 14 + 16 * ((x - 566) / 80) + 8 * ArtNoise(500 + i);
+    trees.push_back({x, height, height * 0.36, 0.2 + 0.2 * ArtNoise(600 + i)});
   }
   return trees;
 }
@@ -66,7 +67,7 @@ std::vector<double> Skyline(const std::vector<TREE>& trees) {
   return top;
 }
 
-void DrawSky(INTRO_CANVAS& c) {
+void DrawSky(ART_CANVAS& c) {
   for (int32_t y = 0; y < kHorizon; ++y) {
     for (int32_t x = 0; x < 640; ++x) {
       const double base = Power125((y + 0.5) / kHorizon);
@@ -78,7 +79,7 @@ void DrawSky(INTRO_CANVAS& c) {
       for (int32_t x = static_cast<int32_t>(cloud.cx - cloud.rx); x <= cloud.cx + cloud.rx; ++x) {
         const double fx = (x + 0.5 - cloud.cx) / cloud.rx;
         // A flat base and a lumpy top that thins toward the ends.
-        const double lump = 1.0 + 0.5 * IntroSin(x * 0.09 + cloud.cy) + 0.3 * IntroSin(x * 0.23);
+        const double lump = 1.0 + 0.5 * ArtSin(x * 0.09 + cloud.cy) + 0.3 * ArtSin(x * 0.23);
         const double top = cloud.cy - cloud.ry * lump * (1 - fx * fx);
         if (y + 0.5 < top || fx * fx >= 1) continue;
         const double lit = (y + 0.5 - top) / (cloud.cy + cloud.ry - top + 0.01);
@@ -101,7 +102,7 @@ void DrawSky(INTRO_CANVAS& c) {
   }
 }
 
-void DrawTrees(INTRO_CANVAS& c, const std::vector<TREE>& trees) {
+void DrawTrees(ART_CANVAS& c, const std::vector<TREE>& trees) {
   for (const TREE& t : trees) {
     for (int32_t y = static_cast<int32_t>(kHorizon - t.height); y < kHorizon + 3; ++y) {
       const double down = (y + 0.5 - (kHorizon - t.height)) / t.height;  // 0 at the tip
@@ -123,25 +124,25 @@ void DrawTrees(INTRO_CANVAS& c, const std::vector<TREE>& trees) {
   }
 }
 
-void DrawWater(INTRO_CANVAS& c, const std::vector<double>& skyline) {
+void DrawWater(ART_CANVAS& c, const std::vector<double>& skyline) {
   for (int32_t y = kHorizon; y < 480; ++y) {
     const double t = (y - kHorizon + 0.5) / (480 - kHorizon);
     for (int32_t x = 0; x < 640; ++x) {
-      if (c.At(x, y) >= RAMP_FOREST.first && c.At(x, y) < RAMP_FOREST.first + RAMP_FOREST.count) continue;
+      if (RAMP_FOREST.Holds(c.At(x, y))) continue;
       double level = 0.92 - 0.85 * Power0625(t);
-      level += 0.05 * IntroSin(x * 0.045 + y * 0.9 + 3 * IntroSin(y * 0.13)) * (0.4 + t);
+      level += 0.05 * ArtSin(x * 0.045 + y * 0.9 + 3 * ArtSin(y * 0.13)) * (0.4 + t);
       level += Glow(x, kHorizon - (y - kHorizon) * 0.6) * (1 - t) * 0.8;
       // The shore's mirror image, broken by the swell.
-      const int32_t wobble = std::clamp(static_cast<int32_t>(x + 1.6 * IntroSin(y * 0.37) + 0.8 * IntroSin(y * 1.3)), 0, 639);
+      const int32_t wobble = std::clamp(static_cast<int32_t>(x + 1.6 * ArtSin(y * 0.37) + 0.8 * ArtSin(y * 1.3)), 0, 639);
       const double tree_height = kHorizon - skyline[wobble];
-      if (y - kHorizon < tree_height * (0.74 + 0.08 * IntroNoise(static_cast<uint32_t>(y) * 53))) level = 0.06 + 0.08 * IntroNoise(x * 7 + y * 1031) + 0.1 * (1 - t);
+      if (y - kHorizon < tree_height * (0.74 + 0.08 * ArtNoise(static_cast<uint32_t>(y) * 53))) level = 0.06 + 0.08 * ArtNoise(x * 7 + y * 1031) + 0.1 * (1 - t);
       c.Shade(x, y, RAMP_WATER, level);
       // The sun's glitter path: short dashes that widen toward the viewer.
       const double half = 6 + 46 * t;
       const double off = std::fabs(x + 0.5 - kSunX);
       if (off < half && tree_height < 1) {
-        const int32_t dash = static_cast<int32_t>((x + 17 * IntroNoise(y)) / (4 + 6 * t));
-        if (IntroNoise(static_cast<uint32_t>(y * 977 + dash)) > 0.3 + 0.6 * off / half) {
+        const int32_t dash = static_cast<int32_t>((x + 17 * ArtNoise(y)) / (4 + 6 * t));
+        if (ArtNoise(static_cast<uint32_t>(y * 977 + dash)) > 0.3 + 0.6 * off / half) {
           c.Shade(x, y, RAMP_GLINT, 1 - off / half - 0.4 * t);
         }
       }
@@ -154,7 +155,7 @@ constexpr double kArcX = 330, kArcY = 392, kArcR = 96;
 constexpr double kTailAngle = 155, kHeadAngle = 38;
 constexpr double kFishHalfWidth = 21;
 
-double Radians(double degrees) { return degrees * INTRO_PI / 180; }
+double Radians(double degrees) { return degrees * ART_PI / 180; }
 double SpineAngle(double s) { return Radians(kTailAngle + (kHeadAngle - kTailAngle) * s); }
 double BodyShape(double s) {
   return std::max(0.14, Power0625(s) * Power0375(std::max(0.0, 1 - s)) * 1.85);
@@ -162,11 +163,11 @@ double BodyShape(double s) {
 // A point at spine position s, offset u pixels toward the back.
 void FishPoint(double s, double u, std::vector<double>* xy) {
   const double a = SpineAngle(s);
-  xy->push_back(kArcX + (kArcR + u) * IntroCos(a));
-  xy->push_back(kArcY - (kArcR + u) * IntroSin(a));
+  xy->push_back(kArcX + (kArcR + u) * ArtCos(a));
+  xy->push_back(kArcY - (kArcR + u) * ArtSin(a));
 }
 
-void DrawFins(INTRO_CANVAS& c) {
+void DrawFins(ART_CANVAS& c) {
   const double w = kFishHalfWidth;
   std::vector<std::vector<double>> fins(5);
   // Dorsal, adipose, anal, pelvic and pectoral fins, each swept toward the tail.
@@ -189,9 +190,9 @@ void DrawFins(INTRO_CANVAS& c) {
   for (const auto& fin : fins) c.FillPolygon(fin, static_cast<uint8_t>(RAMP_FIN.first + 2));
   // The forked tail, behind the tail's root.
   const double a = SpineAngle(0);
-  const double tx = kArcX + kArcR * IntroCos(a), ty = kArcY - kArcR * IntroSin(a);
-  const double bx = -IntroSin(a), by = -IntroCos(a);  // backward along the spine
-  const double nx = IntroCos(a), ny = -IntroSin(a);   // toward the back
+  const double tx = kArcX + kArcR * ArtCos(a), ty = kArcY - kArcR * ArtSin(a);
+  const double bx = -ArtSin(a), by = -ArtCos(a);  // backward along the spine
+  const double nx = ArtCos(a), ny = -ArtSin(a);   // toward the back
   std::vector<double> tail = {tx + nx * 5,           ty + ny * 5,           tx + bx * 34 + nx * 24,
                               ty + by * 34 + ny * 24, tx + bx * 21,          ty + by * 21,
                               tx + bx * 34 - nx * 22, ty + by * 34 - ny * 22, tx - nx * 5,
@@ -202,17 +203,17 @@ void DrawFins(INTRO_CANVAS& c) {
     for (int32_t x = 180; x < 440; ++x) {
       const uint8_t p = c.At(x, y);
       if (p != RAMP_FIN.first + 1 && p != RAMP_FIN.first + 2) continue;
-      const double ray = IntroSin(IntroAngle(x - tx, ty - y) * 40);
+      const double ray = ArtSin(ArtAngle(x - tx, ty - y) * 40);
       c.Shade(x, y, RAMP_FIN, 0.25 + 0.2 * ray + (p == RAMP_FIN.first + 2 ? 0.15 : 0));
     }
   }
 }
 
-void DrawFishBody(INTRO_CANVAS& c) {
+void DrawFishBody(ART_CANVAS& c) {
   for (int32_t y = 260; y < 400; ++y) {
     for (int32_t x = 200; x < 440; ++x) {
       const double dx = x + 0.5 - kArcX, dy = kArcY - (y + 0.5);
-      const double angle = IntroAngle(dx, dy) * 180 / INTRO_PI;
+      const double angle = ArtAngle(dx, dy) * 180 / ART_PI;
       if (angle > kTailAngle || angle < kHeadAngle) continue;
       const double s = (kTailAngle - angle) / (kTailAngle - kHeadAngle);
       const double half = kFishHalfWidth * BodyShape(s);
@@ -228,7 +229,7 @@ void DrawFishBody(INTRO_CANVAS& c) {
       }
       // Spots over the back and the tail root.
       const int32_t cell = static_cast<int32_t>(s * 40) * 7 + static_cast<int32_t>((v + 1) * 3.5);
-      if (v > 0.2 && IntroNoise(cell * 31 + 7) > 0.55) {
+      if (v > 0.2 && ArtNoise(cell * 31 + 7) > 0.55) {
         const double cs = (static_cast<int32_t>(s * 40) + 0.5) / 40, cv = (static_cast<int32_t>((v + 1) * 3.5) + 0.5) / 3.5 - 1;
         const double ds = (s - cs) * 190, dv = (v - cv) * half;
         if (ds * ds + dv * dv < 2.6) c.Plot(x, y, static_cast<uint8_t>(RAMP_FISH.first + 1));
@@ -245,14 +246,14 @@ void DrawFishBody(INTRO_CANVAS& c) {
   c.Plot(static_cast<int32_t>(eye[0]), static_cast<int32_t>(eye[1] - 1), static_cast<uint8_t>(RAMP_EYE.first + 3));
 }
 
-void DrawDrops(INTRO_CANVAS& c) {
+void DrawDrops(ART_CANVAS& c) {
   // Water streaming off the tail and the rings where the fish broke the surface.
   for (int i = 0; i < 46; ++i) {
-    const double a = Radians(kTailAngle + 4 + 26 * IntroNoise(700 + i));
-    const double r = kArcR + (IntroNoise(800 + i) - 0.5) * 30;
-    const double x = kArcX + r * IntroCos(a), y = kArcY - r * IntroSin(a) + 8 * IntroNoise(900 + i);
-    const double size = 0.8 + 1.8 * IntroNoise(1000 + i);
-    c.FillEllipse(x, y, size, size * 1.3, static_cast<uint8_t>(RAMP_SPRAY.first + 6 + static_cast<int>(5 * IntroNoise(1100 + i))));
+    const double a = Radians(kTailAngle + 4 + 26 * ArtNoise(700 + i));
+    const double r = kArcR + (ArtNoise(800 + i) - 0.5) * 30;
+    const double x = kArcX + r * ArtCos(a), y = kArcY - r * ArtSin(a) + 8 * ArtNoise(900 + i);
+    const double size = 0.8 + 1.8 * ArtNoise(1000 + i);
+    c.FillEllipse(x, y, size, size * 1.3, static_cast<uint8_t>(RAMP_SPRAY.first + 6 + static_cast<int>(5 * ArtNoise(1100 + i))));
   }
   for (int ring = 0; ring < 3; ++ring) {
     const double rx = 26 + ring * 17, ry = 5 + ring * 3;
@@ -260,7 +261,7 @@ void DrawDrops(INTRO_CANVAS& c) {
       for (int32_t x = 150; x < 320; ++x) {
         const double fx = (x + 0.5 - 232) / rx, fy = (y + 0.5 - 400) / ry;
         const double d = std::fabs(std::sqrt(fx * fx + fy * fy) - 1);
-        if (d < 0.07 && c.At(x, y) >= RAMP_WATER.first && c.At(x, y) < RAMP_WATER.first + RAMP_WATER.count) {
+        if (d < 0.07 && RAMP_WATER.Holds(c.At(x, y))) {
           c.Shade(x, y, RAMP_SPRAY, 0.7 - ring * 0.2);
         }
       }
@@ -268,11 +269,11 @@ void DrawDrops(INTRO_CANVAS& c) {
   }
 }
 
-void DrawReeds(INTRO_CANVAS& c) {
+void DrawReeds(ART_CANVAS& c) {
   for (int i = 0; i < 11; ++i) {
-    const double base = 6 + i * 7 + 4 * IntroNoise(1200 + i);
-    const double height = 80 + 80 * IntroNoise(1300 + i);
-    const double lean = (IntroNoise(1400 + i) - 0.3) * 26;
+    const double base = 6 + i * 7 + 4 * ArtNoise(1200 + i);
+    const double height = 80 + 80 * ArtNoise(1300 + i);
+    const double lean = (ArtNoise(1400 + i) - 0.3) * 26;
     for (int32_t y = static_cast<int32_t>(480 - height); y < 480; ++y) {
       const double up = (480 - y) / height;  // 0 at the foot, 1 at the top
       const double x = base + lean * up * up;
@@ -292,8 +293,31 @@ void DrawReeds(INTRO_CANVAS& c) {
 
 }  // namespace
 
-INTRO_CANVAS DrawLakePicture() {
-  INTRO_CANVAS c(640, 480, 0);
+std::vector<uint8_t> IntroLakePalette() {
+  ART_PALETTE palette;
+  palette.SetFixedColours();
+  palette.FillRamp(RAMP_SKY, {{0, 14, 12, 48}, {0.25, 44, 28, 90}, {0.5, 112, 54, 118}, {0.7, 200, 92, 108},
+                              {0.85, 244, 146, 94}, {0.95, 255, 204, 138}, {1, 255, 232, 182}});
+  palette.FillRamp(RAMP_SUN, {{0, 255, 214, 140}, {1, 255, 254, 236}});
+  palette.FillRamp(RAMP_CLOUD, {{0, 70, 40, 86}, {0.5, 170, 90, 120}, {1, 255, 184, 156}});
+  palette.FillRamp(RAMP_HILLS, {{0, 70, 44, 92}, {1, 168, 104, 128}});
+  palette.FillRamp(RAMP_FOREST, {{0, 6, 14, 20}, {0.5, 22, 40, 44}, {1, 88, 76, 60}});
+  palette.FillRamp(RAMP_WATER, {{0, 6, 12, 34}, {0.3, 22, 36, 78}, {0.55, 74, 56, 110}, {0.75, 168, 90, 112},
+                                {0.9, 232, 150, 110}, {1, 252, 206, 150}});
+  palette.FillRamp(RAMP_GLINT, {{0, 250, 186, 110}, {1, 255, 255, 240}});
+  palette.FillRamp(RAMP_FISH, {{0, 20, 34, 28}, {0.3, 66, 92, 62}, {0.6, 150, 168, 136}, {1, 244, 238, 214}});
+  palette.FillRamp(RAMP_FIN, {{0, 60, 30, 34}, {0.5, 176, 80, 70}, {1, 246, 150, 130}});
+  palette.FillRamp(RAMP_EYE, {{0, 4, 4, 4}, {0.34, 90, 60, 10}, {0.67, 220, 170, 40}, {1, 255, 255, 255}});
+  palette.FillRamp(RAMP_SPRAY, {{0, 90, 100, 140}, {0.5, 190, 196, 220}, {1, 255, 255, 255}});
+  palette.FillRamp(RAMP_REED, {{0, 4, 8, 4}, {0.5, 30, 34, 16}, {1, 104, 84, 40}});
+  palette.FillRamp(RAMP_GOLD, {{0, 96, 42, 8}, {0.4, 204, 122, 28}, {0.75, 255, 220, 110}, {1, 255, 255, 224}});
+  palette.FillRamp(RAMP_EDGE, {{0, 20, 6, 14}, {1, 126, 44, 30}});
+  palette.FillRamp(RAMP_BLUE, {{0, 40, 70, 130}, {0.6, 140, 190, 240}, {1, 236, 248, 255}});
+  return palette.Rgb();
+}
+
+ART_CANVAS DrawLakePicture() {
+  ART_CANVAS c(640, 480, 0);
   const std::vector<TREE> trees = Trees();
   DrawSky(c);
   DrawTrees(c, trees);

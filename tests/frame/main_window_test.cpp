@@ -92,13 +92,6 @@ class MainWindowTest : public TOOLKIT_TEST {
     event.point.y = 9;
     return main_->HandleEvent(event);
   }
-  int32_t SendKey(const char* name) {
-    HOST_KEY stroke{};
-    EXPECT_TRUE(BiosStrokeFromName(name, &stroke));
-    TOOLKIT_EVENT event(DEV_KEYBOARD);
-    event.raw_code = stroke.code;
-    return windows_->HandleEvent(event);
-  }
   AMBIENT_DEVICE* clock_ = nullptr;
   MAIN_WINDOW* main_ = nullptr;
   RECORDING_SUBJECTS subjects_;

@@ -84,6 +84,30 @@ class TOOLKIT_TEST : public testing::Test {
   void MakeWindowManager(TOOLKIT_EXIT_FUNCTION exit_function = nullptr) {
     windows_ = std::make_unique<TOOLKIT_WINDOW_MANAGER>(display_.get(), events_.get(), exit_function);
   }
+  // A mouse report with the button bits `code` at (x, y), handed straight to the window manager.
+  int32_t SendMouse(int32_t x, int32_t y, int32_t code) {
+    TOOLKIT_EVENT event(DEV_MOUSE);
+    event.raw_code = code;
+    event.point.x = x;
+    event.point.y = y;
+    return windows_->HandleEvent(event);
+  }
+  // A left click at (x, y): the press, then the release.
+  void SendClick(int32_t x, int32_t y) {
+    SendMouse(x, y, MOUSE_LEFT_CHANGED | MOUSE_LEFT_DOWN);
+    SendMouse(x, y, MOUSE_LEFT_CHANGED);
+  }
+  // The stroke of a key name ("Alt+F4", "Enter", "a") with its shift state and character,
+  // handed straight to the window manager; its answer.
+  int32_t SendKey(const char* name) {
+    HOST_KEY stroke{};
+    EXPECT_TRUE(BiosStrokeFromName(name, &stroke)) << name;
+    TOOLKIT_EVENT event(DEV_KEYBOARD);
+    event.raw_code = stroke.code;
+    event.key.shift = stroke.shift;
+    event.key.character = stroke.code & 0xFF;
+    return windows_->HandleEvent(event);
+  }
   // Takes every queued event's type without polling.
   std::vector<int32_t> Drain() {
     std::vector<int32_t> types;

@@ -49,24 +49,8 @@ class WindowManagerTest : public TOOLKIT_TEST {
     for (TOOLKIT_WINDOW_OBJECT* w : windows_->Windows()) names.push_back(w->Name().empty() ? "popup" : w->Name());
     return names;
   }
-  // A left click at (x, y) handed straight to the window manager.
-  void Click(int32_t x, int32_t y) {
-    for (int32_t code : {int32_t{MOUSE_LEFT_CHANGED | MOUSE_LEFT_DOWN}, int32_t{MOUSE_LEFT_CHANGED}}) {
-      TOOLKIT_EVENT event(DEV_MOUSE);
-      event.raw_code = code;
-      event.point.x = x;
-      event.point.y = y;
-      windows_->HandleEvent(event);
-    }
-  }
-  void Key(const char* name) {
-    HOST_KEY stroke{};
-    ASSERT_TRUE(BiosStrokeFromName(name, &stroke)) << name;
-    TOOLKIT_EVENT event(DEV_KEYBOARD);
-    event.raw_code = stroke.code;
-    event.key.shift = stroke.shift;
-    windows_->HandleEvent(event);
-  }
+  void Click(int32_t x, int32_t y) { SendClick(x, y); }
+  void Key(const char* name) { SendKey(name); }
   std::vector<std::string> log_;
 };
 

@@ -44,12 +44,7 @@ class CustomListsTest : public TOOLKIT_TEST {
     return event;
   }
   // A click at (x, y) through the window manager.
-  void Click(int32_t x, int32_t y) {
-    for (int32_t code : {kPress, int32_t{MOUSE_LEFT_CHANGED}}) {
-      TOOLKIT_EVENT event = MouseEvent(code, x, y);
-      windows_->HandleEvent(event);
-    }
-  }
+  void Click(int32_t x, int32_t y) { SendClick(x, y); }
   // How often the command was posted, handing everything else to the window manager.
   int32_t PumpCounting(int32_t command) {
     int32_t count = 0;

@@ -29,13 +29,7 @@ class CONTROLS_TEST : public TOOLKIT_TEST {
     windows_->Add(dialog_);
     shown_ = true;
   }
-  void Mouse(int32_t x, int32_t y, int32_t code) {
-    TOOLKIT_EVENT event(DEV_MOUSE);
-    event.raw_code = code;
-    event.point.x = x;
-    event.point.y = y;
-    windows_->HandleEvent(event);
-  }
+  void Mouse(int32_t x, int32_t y, int32_t code) { SendMouse(x, y, code); }
   // A left press at one point let go at another.
   void Drag(int32_t x, int32_t y, int32_t to_x, int32_t to_y) {
     Mouse(x, y, MOUSE_LEFT_CHANGED | MOUSE_LEFT_DOWN);
@@ -48,15 +42,7 @@ class CONTROLS_TEST : public TOOLKIT_TEST {
   }
   // Hands the strokes of key names to the window manager ("Enter", "a", "Alt+Q").
   void Keys(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
-      HOST_KEY stroke{};
-      ASSERT_TRUE(BiosStrokeFromName(name.c_str(), &stroke)) << name;
-      TOOLKIT_EVENT event(DEV_KEYBOARD);
-      event.raw_code = stroke.code;
-      event.key.shift = stroke.shift;
-      event.key.character = stroke.code & 0xFF;
-      windows_->HandleEvent(event);
-    }
+    for (const std::string& name : names) SendKey(name.c_str());
   }
   // Each character of a text as a key stroke.
   void Type(const std::string& text) {

@@ -22,25 +22,11 @@ class LISTS_TEST : public TOOLKIT_TEST {
   void Show() { windows_->Add(window_); }
   // One mouse report at (x, y) with the left button's state and whether it changed.
   void Mouse(int32_t x, int32_t y, bool down, bool changed) {
-    TOOLKIT_EVENT event(DEV_MOUSE);
-    event.raw_code = (down ? MOUSE_LEFT_DOWN : 0) | (changed ? MOUSE_LEFT_CHANGED : 0);
-    event.point.x = x;
-    event.point.y = y;
-    windows_->HandleEvent(event);
+    SendMouse(x, y, (down ? MOUSE_LEFT_DOWN : 0) | (changed ? MOUSE_LEFT_CHANGED : 0));
   }
-  void Click(int32_t x, int32_t y) {
-    Mouse(x, y, true, true);
-    Mouse(x, y, false, true);
-  }
+  void Click(int32_t x, int32_t y) { SendClick(x, y); }
   // A stroke by key name ("Down", "Enter", "a").
-  void Key(const char* name) {
-    HOST_KEY stroke{};
-    ASSERT_TRUE(BiosStrokeFromName(name, &stroke)) << name;
-    TOOLKIT_EVENT event(DEV_KEYBOARD);
-    event.raw_code = stroke.code;
-    event.key.shift = stroke.shift;
-    windows_->HandleEvent(event);
-  }
+  void Key(const char* name) { SendKey(name); }
   // A stroke by raw code.
   void RawKey(int32_t code) {
     TOOLKIT_EVENT event(DEV_KEYBOARD);

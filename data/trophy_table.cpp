@@ -79,13 +79,6 @@ const TROPHY_ENTRY* TROPHY_TABLE::Entry(int32_t index) const {
   return index >= 0 && index < TROPHY_ENTRIES ? &entries_[index] : nullptr;
 }
 
-bool TROPHY_TABLE::SetEntry(int32_t index, const TROPHY_ENTRY& entry) {
-  if (index < 0 || index >= TROPHY_ENTRIES) return false;
-  entries_[index] = entry;
-  entries_[index].name[sizeof entry.name - 1] = '\0';
-  return true;
-}
-
 // A fish of a weight already recorded goes below it; the very same catch takes no place.
 int32_t TROPHY_TABLE::PlaceForCatch(const CATCH_RECORD& fish) const {
   if (fish.species < SPECIES_SMALLMOUTH_BASS || fish.species > SPECIES_MUSKIE) return 0;

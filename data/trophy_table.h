@@ -63,8 +63,6 @@ class TROPHY_TABLE {
   const TROPHY_ENTRY* PageEntries(int32_t page) const;
   // Entry 0..39; null outside.
   const TROPHY_ENTRY* Entry(int32_t index) const;
-  // Replaces entry 0..39 (tests, tools); false outside.
-  bool SetEntry(int32_t index, const TROPHY_ENTRY& entry);
   // Writes the table to its file; 1, or 0 with the old file kept and the changed flag 1.
   int32_t Save();
 

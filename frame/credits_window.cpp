@@ -54,10 +54,6 @@ bool IsCommand(int32_t type) { return type >= 10001 && type <= CMD_INTERNAL_LAST
 
 }  // namespace
 
-int32_t CreditsTileOfFrame(int32_t frame) {
-  return frame >= 0 && frame < CREDITS_FRAMES ? kTileOrder[frame] : 0;
-}
-
 CREDITS_WINDOW_OBJECT::CREDITS_WINDOW_OBJECT(int32_t left, int32_t top, int32_t width, int32_t height)
     : TOOLKIT_WINDOW_OBJECT(left, top, width, height, WOF_PIXEL_UNITS | WOF_NON_SELECTABLE, WOAF_NO_FOCUS) {
   class_id = WID_CREDITS_WINDOW_OBJECT;

@@ -45,9 +45,6 @@ constexpr const char* CREDITS_SECOND_PICTURE = "KOVCREDI.TWI";
 // (empty until the first one), so the Credits window can put the backdrop back.
 extern std::string g_backdrop_picture_name;
 
-// The tile (1 to 36) shown for frame 0 to 35.
-int32_t CreditsTileOfFrame(int32_t frame);
-
 class CREDITS_WINDOW_OBJECT : public TOOLKIT_WINDOW_OBJECT {
  public:
   // The picture object at (left, top) of (width, height) pixels.

@@ -30,8 +30,6 @@ void DosGetRawVersion(int* major, int* minor) {
 
 void DosSetCriticalErrorHandler(DOS_CRITICAL_ERROR_HANDLER handler) { g_critical_handler = handler; }
 
-DOS_CRITICAL_ERROR_HANDLER DosGetCriticalErrorHandler() { return g_critical_handler; }
-
 void DosIgnoreSignal(DOS_SIGNAL signal) {
   // The host has no break signal of its own; Ctrl+Break reaches the program as a key.
   if (signal == DOS_SIGINT) std::signal(SIGINT, SIG_IGN);

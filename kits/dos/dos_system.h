@@ -15,9 +15,6 @@ using DOS_CRITICAL_ERROR_HANDLER = int (*)(unsigned device_error, unsigned error
 // failed file calls simply fail, which is what the "ignore" answer gives.
 void DosSetCriticalErrorHandler(DOS_CRITICAL_ERROR_HANDLER handler);
 
-// The handler installed last (null when none).
-DOS_CRITICAL_ERROR_HANDLER DosGetCriticalErrorHandler();
-
 // The break signals of the C library.
 enum DOS_SIGNAL { DOS_SIGBREAK = 1, DOS_SIGINT = 2 };
 

@@ -118,11 +118,6 @@ void TOOLKIT_WINDOW_MANAGER::RedrawArea(const TOOLKIT_RECT& area) {
   }
 }
 
-void TOOLKIT_WINDOW_MANAGER::RedrawAll() {
-  RebuildRegions();
-  if (display_ != nullptr) RedrawArea(TOOLKIT_RECT{0, 0, display_->columns - 1, display_->lines - 1});
-}
-
 TOOLKIT_WINDOW_OBJECT* TOOLKIT_WINDOW_MANAGER::WindowAt(int32_t x, int32_t y) const {
   for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
     if (RectContains(window->true_region, x, y)) return window;

@@ -48,8 +48,6 @@ class TOOLKIT_WINDOW_MANAGER {
   const std::vector<TOOLKIT_WINDOW_OBJECT*>& Windows() const { return windows_; }
   // True when the window is in the list.
   bool Contains(const TOOLKIT_WINDOW_OBJECT* window) const;
-  // Registers the screen regions again, back to front, and redraws every window.
-  void RedrawAll();
   // Removes and (unless WOAF_NO_DESTROY) deletes a window; false when absent.
   bool CloseWindow(TOOLKIT_WINDOW_OBJECT* window);
 

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "data/config_file.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "datagen/run_directory.h"
 #include "kits/dos/dos_path.h"
 
@@ -30,7 +30,7 @@ void BM_ReadDefaultConfiguration(benchmark::State& state) {
   DosMapDrive(3, root.string());
   DosSetDrive(3);
   DosChdir("C:\\");
-  g_run_path = "C:\\";
+  g_program.run_path = "C:\\";
 
   int32_t v[14] = {};
   for (auto _ : state) {

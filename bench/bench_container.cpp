@@ -73,7 +73,7 @@ void BM_ListCatalogueLures(benchmark::State& state) {
   const bool written = writer.Write((root / "CATALOG.TCE").string());
   {
     DATA_CONTAINER catalogue("X:\\CATALOG.TCE");
-    g_containers[CONTAINER_EQUIPMENT] = &catalogue;
+    g_program.containers[CONTAINER_EQUIPMENT] = &catalogue;
     for (auto _ : state) {
       int32_t count = 0;
       RECORD_LIST_ENTRY* list = nullptr;
@@ -84,7 +84,7 @@ void BM_ListCatalogueLures(benchmark::State& state) {
         break;
       }
     }
-    g_containers[CONTAINER_EQUIPMENT] = nullptr;
+    g_program.containers[CONTAINER_EQUIPMENT] = nullptr;
   }
   DosMapDrive(kBenchDrive, "");
   std::error_code ec;

@@ -40,7 +40,7 @@ struct PROGRAM {
     }
     previous = HostReplace(std::move(host));
     display = std::make_unique<DISPLAY_DEVICE>(0x113, 0);
-    g_display = display.get();
+    g_program.display = display.get();
     events = std::make_unique<TOOLKIT_EVENT_MANAGER>(display.get(), 100);
     events->Add(new AMBIENT_DEVICE(DEV_STATE_ON));
     windows = std::make_unique<APP_WINDOW_MANAGER>(display.get(), events.get());
@@ -51,7 +51,7 @@ struct PROGRAM {
   ~PROGRAM() {
     windows.reset();
     events.reset();
-    g_display = nullptr;
+    g_program.display = nullptr;
     display.reset();
     HostReplace(std::move(previous));
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "kits/dos/dos_path.h"
@@ -36,7 +36,7 @@ struct FULL_TRIP {
     root = fs::temp_directory_path() / ("tarnw-bench-trip-" + std::to_string(random()));
     for (const char* sub : {"ANGLERS", "NOTEBOOK", "TRIPS"}) fs::create_directories(root / sub);
     DosMapDrive(kBenchDrive, root.string());
-    g_run_path = "X:\\";
+    g_program.run_path = "X:\\";
     for (int i = 1; i <= 20; ++i) lures.push_back(Lure(i, i % 7));
     lures.push_back(Lure(35, 7));
     trip = std::make_unique<TRIP_STATE>(0, nullptr, static_cast<int32_t>(lures.size()), lures.data());

@@ -7,22 +7,12 @@
 #include <cstring>
 #include <new>
 
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_path.h"
 
-CONFIG_LINE_TABLE* g_config_lines = nullptr;
-int32_t g_config_device_lines[CFG_DEVICE_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-int32_t g_config_option_lines[CFG_OPTION_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1};
-
-int32_t g_option_sonar = 0;
-int32_t g_option_land = 0;
-int32_t g_option_mouse = 0;
-int32_t g_option_sound_on = 0;
-int32_t g_option_background = 0;
-int32_t g_option_action = 0;
-int32_t g_option_comments = 0;
-int32_t g_option_fishing = 0;
+CONFIG_FILE_STATE g_config_file;
+GAME_OPTIONS g_options;
 
 namespace {
 
@@ -84,8 +74,8 @@ void Store(int32_t* out, int32_t value) {
 
 // Checks every key in order and fills `values`; the line indexes of the keys found are kept.
 int ValidateConfigLines(CONFIG_VALUES* values) {
-  for (int32_t& line : g_config_device_lines) line = -1;
-  for (int32_t& line : g_config_option_lines) line = -1;
+  for (int32_t& line : g_config_file.device_lines) line = -1;
+  for (int32_t& line : g_config_file.option_lines) line = -1;
 
   int32_t line = -1;
   const char* version = FindConfigKey("VERSION=", &line);
@@ -95,27 +85,27 @@ int ValidateConfigLines(CONFIG_VALUES* values) {
 
   std::string run_path;
   if (!ReadConfigDirectory("RUNPATH=", &run_path, &line)) return CFG_ERR_RUN_PATH;
-  if (!EqualNoCase(run_path, g_run_path)) return CFG_ERR_RUN_PATH_MISMATCH;
+  if (!EqualNoCase(run_path, g_program.run_path)) return CFG_ERR_RUN_PATH_MISMATCH;
   if (!ReadConfigDirectory("INSTPATH=", &values->install_path, &line)) return CFG_ERR_INSTALL_PATH;
 
   char id[CONFIG_LINE_SIZE];
-  if (!ReadConfigDevice("DISPLAY", id, sizeof id, &values->display_mode, &g_config_device_lines[CFG_DEVICE_DISPLAY_ID],
-                        &g_config_device_lines[CFG_DEVICE_DISPLAY_MODE]))
+  if (!ReadConfigDevice("DISPLAY", id, sizeof id, &values->display_mode, &g_config_file.device_lines[CFG_DEVICE_DISPLAY_ID],
+                        &g_config_file.device_lines[CFG_DEVICE_DISPLAY_MODE]))
     return CFG_ERR_DISPLAY;
-  if (!ReadConfigDevice("INPUT", id, sizeof id, &values->input_mode, &g_config_device_lines[CFG_DEVICE_INPUT_ID],
-                        &g_config_device_lines[CFG_DEVICE_INPUT_MODE]))
+  if (!ReadConfigDevice("INPUT", id, sizeof id, &values->input_mode, &g_config_file.device_lines[CFG_DEVICE_INPUT_ID],
+                        &g_config_file.device_lines[CFG_DEVICE_INPUT_MODE]))
     return CFG_ERR_INPUT;
-  if (!ReadConfigDevice("SOUND", id, sizeof id, &values->sound_mode, &g_config_device_lines[CFG_DEVICE_SOUND_ID],
-                        &g_config_device_lines[CFG_DEVICE_SOUND_MODE]))
+  if (!ReadConfigDevice("SOUND", id, sizeof id, &values->sound_mode, &g_config_file.device_lines[CFG_DEVICE_SOUND_ID],
+                        &g_config_file.device_lines[CFG_DEVICE_SOUND_MODE]))
     return CFG_ERR_SOUND;
-  if (!ReadConfigNumber("SOUNDADDR=", &values->sound_address, &g_config_device_lines[CFG_DEVICE_SOUND_ADDR]) ||
-      !ReadConfigNumber("SOUNDIRQ=", &values->sound_irq, &g_config_device_lines[CFG_DEVICE_SOUND_IRQ]) ||
-      !ReadConfigNumber("SOUNDDMA=", &values->sound_dma, &g_config_device_lines[CFG_DEVICE_SOUND_DMA]))
+  if (!ReadConfigNumber("SOUNDADDR=", &values->sound_address, &g_config_file.device_lines[CFG_DEVICE_SOUND_ADDR]) ||
+      !ReadConfigNumber("SOUNDIRQ=", &values->sound_irq, &g_config_file.device_lines[CFG_DEVICE_SOUND_IRQ]) ||
+      !ReadConfigNumber("SOUNDDMA=", &values->sound_dma, &g_config_file.device_lines[CFG_DEVICE_SOUND_DMA]))
     return CFG_ERR_SOUND_PORTS;
 
   for (int32_t i = 0; i < CFG_OPTION_COUNT; ++i) {
     const OPTION_KEY& option = kOptionKeys[i];
-    if (!ReadConfigNumber(option.key, &values->options[i], &g_config_option_lines[i]) ||
+    if (!ReadConfigNumber(option.key, &values->options[i], &g_config_file.option_lines[i]) ||
         values->options[i] > option.highest)
       return option.code;
   }
@@ -136,9 +126,9 @@ int ReadAndValidate(CONFIG_VALUES* values) {
 // Writes every stored line with CR LF into a new file; false when the file is short.
 bool WriteLines(FILE* file) {
   char buffer[CONFIG_LINE_SIZE + 2];
-  for (int32_t i = 0; i < g_config_lines->count; ++i) {
-    size_t length = std::strlen(g_config_lines->lines[i]);
-    std::memcpy(buffer, g_config_lines->lines[i], length);
+  for (int32_t i = 0; i < g_config_file.lines->count; ++i) {
+    size_t length = std::strlen(g_config_file.lines->lines[i]);
+    std::memcpy(buffer, g_config_file.lines->lines[i], length);
     buffer[length] = '\r';
     buffer[length + 1] = '\n';
     if (std::fwrite(buffer, 1, length + 2, file) != length + 2) return false;
@@ -150,9 +140,9 @@ bool WriteLines(FILE* file) {
 
 int ReadConfigLines(const char* path) {
   FreeConfigLines();
-  g_config_lines = new (std::nothrow) CONFIG_LINE_TABLE;
-  if (g_config_lines == nullptr) return CFG_ERR_NO_MEMORY;
-  g_config_lines->count = 0;
+  g_config_file.lines = new (std::nothrow) CONFIG_LINE_TABLE;
+  if (g_config_file.lines == nullptr) return CFG_ERR_NO_MEMORY;
+  g_config_file.lines->count = 0;
 
   FILE* file = DosFopen(path, "rt");
   if (file == nullptr) {
@@ -168,13 +158,13 @@ int ReadConfigLines(const char* path) {
       result = CFG_ERR_LINE_TOO_LONG;
       break;
     }
-    if (g_config_lines->count == CONFIG_MAX_LINES) {
+    if (g_config_file.lines->count == CONFIG_MAX_LINES) {
       result = CFG_ERR_TOO_MANY_LINES;
       break;
     }
     if (length > 0 && buffer[length - 1] == '\n') buffer[--length] = '\0';
-    std::memcpy(g_config_lines->lines[g_config_lines->count], buffer, length + 1);
-    ++g_config_lines->count;
+    std::memcpy(g_config_file.lines->lines[g_config_file.lines->count], buffer, length + 1);
+    ++g_config_file.lines->count;
   }
   if (result == CFG_OK && std::ferror(file) != 0) result = CFG_ERR_OPEN;
   std::fclose(file);
@@ -183,16 +173,16 @@ int ReadConfigLines(const char* path) {
 }
 
 void FreeConfigLines() {
-  delete g_config_lines;
-  g_config_lines = nullptr;
+  delete g_config_file.lines;
+  g_config_file.lines = nullptr;
 }
 
 const char* FindConfigKey(const char* key, int32_t* line_index) {
   Store(line_index, -1);
-  if (g_config_lines == nullptr || key == nullptr) return nullptr;
+  if (g_config_file.lines == nullptr || key == nullptr) return nullptr;
   size_t key_length = std::strlen(key);
-  for (int32_t i = 0; i < g_config_lines->count; ++i) {
-    const char* line = g_config_lines->lines[i];
+  for (int32_t i = 0; i < g_config_file.lines->count; ++i) {
+    const char* line = g_config_file.lines->lines[i];
     size_t k = 0;
     while (k < key_length && line[k] != '\0' && UpperAscii(line[k]) == UpperAscii(key[k])) ++k;
     if (k == key_length) {
@@ -245,8 +235,8 @@ bool ReadConfigDevice(const char* section, char* id, size_t id_size, int32_t* mo
 }
 
 bool ReplaceConfigValue(int32_t line, const char* text) {
-  if (g_config_lines == nullptr || text == nullptr || line < 0 || line >= g_config_lines->count) return false;
-  char* stored = g_config_lines->lines[line];
+  if (g_config_file.lines == nullptr || text == nullptr || line < 0 || line >= g_config_file.lines->count) return false;
+  char* stored = g_config_file.lines->lines[line];
   char* equals = std::strchr(stored, '=');
   if (equals == nullptr) return false;
   size_t kept = static_cast<size_t>(equals - stored) + 1;
@@ -265,16 +255,16 @@ int ReadConfiguration(int32_t* display_mode, int32_t* input_mode, int32_t* sound
   int result = ReadAndValidate(&values);
   if (result != CFG_OK) return result;
 
-  g_install_path = values.install_path;
+  g_program.install_path = values.install_path;
   const int32_t* option = values.options;
-  g_option_sonar = option[CFG_OPTION_SONAR];
-  g_option_land = option[CFG_OPTION_LAND];
-  g_option_mouse = option[CFG_OPTION_MOUSE];
-  g_option_sound_on = option[CFG_OPTION_SOUND_ON];
-  g_option_background = option[CFG_OPTION_BACKGROUND];
-  g_option_action = option[CFG_OPTION_ACTION];
-  g_option_comments = option[CFG_OPTION_COMMENTS];
-  g_option_fishing = option[CFG_OPTION_FISHING];
+  g_options.sonar = option[CFG_OPTION_SONAR];
+  g_options.land = option[CFG_OPTION_LAND];
+  g_options.mouse = option[CFG_OPTION_MOUSE];
+  g_options.sound_on = option[CFG_OPTION_SOUND_ON];
+  g_options.background = option[CFG_OPTION_BACKGROUND];
+  g_options.action = option[CFG_OPTION_ACTION];
+  g_options.comments = option[CFG_OPTION_COMMENTS];
+  g_options.fishing = option[CFG_OPTION_FISHING];
 
   Store(display_mode, values.display_mode);
   Store(input_mode, values.input_mode);
@@ -305,7 +295,7 @@ int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound
   for (int32_t i = 0; i < CFG_OPTION_COUNT; ++i) {
     char text[16];
     std::snprintf(text, sizeof text, "%u", static_cast<unsigned>(options[i]));
-    if (!ReplaceConfigValue(g_config_option_lines[i], text)) {
+    if (!ReplaceConfigValue(g_config_file.option_lines[i], text)) {
       FreeConfigLines();
       return CFG_ERR_WRITE_NO_EQUALS;
     }
@@ -313,8 +303,8 @@ int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound
 
   // Every line goes back with a line end; one that would then be too long to read again
   // (a last line of 79 characters that had none) is refused rather than written.
-  for (int32_t i = 0; i < g_config_lines->count; ++i) {
-    if (std::strlen(g_config_lines->lines[i]) + 1 >= static_cast<size_t>(CONFIG_LINE_LIMIT)) {
+  for (int32_t i = 0; i < g_config_file.lines->count; ++i) {
+    if (std::strlen(g_config_file.lines->lines[i]) + 1 >= static_cast<size_t>(CONFIG_LINE_LIMIT)) {
       FreeConfigLines();
       return CFG_ERR_WRITE_INVALID;
     }

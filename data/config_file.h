@@ -56,7 +56,7 @@ constexpr int32_t CONFIG_VERSION = 100;
 // Most characters of a number value.
 constexpr int32_t CONFIG_NUMBER_MAX_DIGITS = 5;
 
-// Places of the device keys in g_config_device_lines.
+// Places of the device keys in g_config_file.device_lines.
 enum : int32_t {
   CFG_DEVICE_DISPLAY_ID,
   CFG_DEVICE_DISPLAY_MODE,
@@ -70,7 +70,7 @@ enum : int32_t {
   CFG_DEVICE_COUNT,
 };
 
-// Places of the option keys in g_config_option_lines, in the order the file's values go.
+// Places of the option keys in g_config_file.option_lines, in the order the file's values go.
 enum : int32_t {
   CFG_OPTION_SONAR,
   CFG_OPTION_LAND,
@@ -89,22 +89,31 @@ struct CONFIG_LINE_TABLE {
   int32_t count;                                   // lines stored
 };
 
-// The program-wide line table; null while no read or write is under way.
-extern CONFIG_LINE_TABLE* g_config_lines;
-// Line of each device key found by the last read, -1 when not found.
-extern int32_t g_config_device_lines[CFG_DEVICE_COUNT];
-// Line of each option key found by the last read, -1 when not found.
-extern int32_t g_config_option_lines[CFG_OPTION_COUNT];
+// What the configuration reader keeps between a read and the rewrite of the options.
+struct CONFIG_FILE_STATE {
+  CONFIG_LINE_TABLE* lines = nullptr;  // the line table; null while no read or write is under way
+  // Line of each device key found by the last read, -1 when not found.
+  int32_t device_lines[CFG_DEVICE_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // Line of each option key found by the last read, -1 when not found.
+  int32_t option_lines[CFG_OPTION_COUNT] = {-1, -1, -1, -1, -1, -1, -1, -1};
+};
+// The configuration reader's state, owned by the reader.
+extern CONFIG_FILE_STATE g_config_file;
 
-// The option values of the running program (FOPTION and SOPTION keys).
-extern int32_t g_option_sonar;
-extern int32_t g_option_land;
-extern int32_t g_option_mouse;
-extern int32_t g_option_sound_on;
-extern int32_t g_option_background;
-extern int32_t g_option_action;
-extern int32_t g_option_comments;
-extern int32_t g_option_fishing;
+// The option values of the running program (the FOPTION and SOPTION keys): read at start-up,
+// changed by the options dialogs, written back by SaveOptions.
+struct GAME_OPTIONS {
+  int32_t sonar = 0;       // FOPTIONSONAR=
+  int32_t land = 0;        // FOPTIONLAND=
+  int32_t mouse = 0;       // FOPTIONMOUSE=
+  int32_t sound_on = 0;    // SOPTIONON=: the "sound on" option
+  int32_t background = 0;  // SOPTIONBACKGROUND=
+  int32_t action = 0;      // SOPTIONACTION=
+  int32_t comments = 0;    // SOPTIONCOMMENTS=
+  int32_t fishing = 0;     // SOPTIONFISHING=
+};
+// The options, owned by the configuration reader.
+extern GAME_OPTIONS g_options;
 
 // Reads the lines of the named file into a new line table; 0, CFG_ERR_NO_MEMORY, CFG_ERR_OPEN,
 // CFG_ERR_LINE_TOO_LONG or CFG_ERR_TOO_MANY_LINES. The table is freed on every failure.

@@ -14,7 +14,6 @@
 #include "kits/dos/dos_file.h"
 #include "platform/dos_services.h"
 
-DATA_CONTAINER* g_containers[CONTAINER_LAST_NUMBER + 1] = {};
 
 namespace {
 

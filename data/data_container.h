@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/container_table.h"
+#include "platform/program_state.h"
 
 // Status of a container (DATA_CONTAINER::Status).
 enum : int32_t {
@@ -120,10 +121,8 @@ class DATA_CONTAINER {
   uint16_t directory_selector_;
 };
 
-// The program's containers by number (1 to 7); index 0 is unused, null until opened.
-extern DATA_CONTAINER* g_containers[CONTAINER_LAST_NUMBER + 1];
 
 // The container numbered `number`, or null when it is not open or the number is bad.
 inline DATA_CONTAINER* Container(int number) {
-  return (number >= 1 && number <= CONTAINER_LAST_NUMBER) ? g_containers[number] : nullptr;
+  return (number >= 1 && number <= CONTAINER_LAST_NUMBER) ? g_program.containers[number] : nullptr;
 }

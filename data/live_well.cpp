@@ -8,7 +8,6 @@
 #include "kits/dos/dos_system.h"
 #include "platform/vector_math.h"
 
-char g_trip_text[TRIP_FORMAT_SIZE];
 
 namespace {
 
@@ -26,8 +25,8 @@ bool ComesFirst(int32_t order, const CATCH_RECORD& later, const CATCH_RECORD& ea
 }
 
 const char* Empty() {
-  g_trip_text[0] = '\0';
-  return g_trip_text;
+  g_program.trip_text[0] = '\0';
+  return g_program.trip_text;
 }
 
 }  // namespace
@@ -99,15 +98,15 @@ void TRIP_STATE::SortCatches(int32_t order) {
 const char* TRIP_STATE::FormatCatchTitle(int32_t index) const {
   int32_t at = CatchIndex(index);
   if (at < 0) return Empty();
-  std::snprintf(g_trip_text, sizeof g_trip_text, "%s (%d)", SpeciesName(live_well[at].species), at + 1);
-  return g_trip_text;
+  std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%s (%d)", SpeciesName(live_well[at].species), at + 1);
+  return g_program.trip_text;
 }
 
 const char* TRIP_STATE::FormatCatchSpecies(int32_t index) const {
   const CATCH_RECORD* fish = CatchAt(index);
   if (fish == nullptr) return Empty();
-  std::snprintf(g_trip_text, sizeof g_trip_text, "%s", SpeciesName(fish->species));
-  return g_trip_text;
+  std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%s", SpeciesName(fish->species));
+  return g_program.trip_text;
 }
 
 const char* TRIP_STATE::FormatCatchWeight(int32_t index) const {
@@ -120,25 +119,25 @@ const char* TRIP_STATE::FormatCatchWeight(int32_t index) const {
     weight = fish->weight;
   }
   if (weight < kOuncesShownUpTo)
-    std::snprintf(g_trip_text, sizeof g_trip_text, "%d lbs %d oz", weight / 16, weight % 16);
+    std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%d lbs %d oz", weight / 16, weight % 16);
   else
-    std::snprintf(g_trip_text, sizeof g_trip_text, "%d lbs", weight / 16);
-  return g_trip_text;
+    std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%d lbs", weight / 16);
+  return g_program.trip_text;
 }
 
 const char* TRIP_STATE::FormatCatchLength(int32_t index) const {
   const CATCH_RECORD* fish = CatchAt(index);
   if (fish == nullptr) return Empty();
-  std::snprintf(g_trip_text, sizeof g_trip_text, "%d inches", fish->length);
-  return g_trip_text;
+  std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%d inches", fish->length);
+  return g_program.trip_text;
 }
 
 const char* TRIP_STATE::FormatCatchTime(int32_t index) const {
   const CATCH_RECORD* fish = CatchAt(index);
   if (fish == nullptr) return Empty();
-  ToolkitTimeFormat(ToolkitTimeImport(fish->hour, fish->minute, 0, 0), TOOLKIT_TIME_CLOCK_12, g_trip_text,
-                    sizeof g_trip_text);
-  return g_trip_text;
+  ToolkitTimeFormat(ToolkitTimeImport(fish->hour, fish->minute, 0, 0), TOOLKIT_TIME_CLOCK_12, g_program.trip_text,
+                    sizeof g_program.trip_text);
+  return g_program.trip_text;
 }
 
 int32_t TRIP_STATE::TotalTrophyWeight() const {

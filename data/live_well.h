@@ -4,14 +4,16 @@
 
 #include <cstdint>
 
+#include "platform/program_state.h"
+
 // Fish the live well holds.
 constexpr int32_t LIVE_WELL_CAPACITY = 20;
 // Bytes of a catch record in a file.
 constexpr int32_t CATCH_RECORD_SIZE = 28;
 // Bytes of the statistics in a file.
 constexpr int32_t TRIP_STATISTICS_SIZE = 68;
-// Size of the shared text buffer of the catch and tackle texts.
-constexpr int TRIP_FORMAT_SIZE = 80;
+// Size of the shared text buffer of the catch and tackle texts (the program state's).
+constexpr int TRIP_FORMAT_SIZE = PROGRAM_TRIP_TEXT_SIZE;
 
 // Live-well display orders.
 enum : int32_t { SORT_SPECIES = 0, SORT_WEIGHT = 1, SORT_LENGTH = 2, SORT_TIME = 3 };
@@ -48,6 +50,3 @@ struct TRIP_STATISTICS {
   int32_t heaviest;  // ounces
   int32_t total;     // ounces
 };
-
-// The shared 80-byte text of the catch and tackle formatters (overwritten by each call).
-extern char g_trip_text[TRIP_FORMAT_SIZE];

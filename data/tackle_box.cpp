@@ -197,12 +197,12 @@ int32_t TRIP_STATE::TackleItemLureIndex(int32_t item) const {
 }
 
 const char* TRIP_STATE::FormatTackleItem(int32_t item) const {
-  g_trip_text[0] = '\0';
+  g_program.trip_text[0] = '\0';
   if (item == -1) item = selected_tackle_item;
-  if (item < 0 || item >= tackle_box.item_count) return g_trip_text;
-  std::snprintf(g_trip_text, sizeof g_trip_text, "%s (%d)", LureDescription(tackle_box.items[item].lure),
+  if (item < 0 || item >= tackle_box.item_count) return g_program.trip_text;
+  std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%s (%d)", LureDescription(tackle_box.items[item].lure),
                 tackle_box.items[item].count);
-  return g_trip_text;
+  return g_program.trip_text;
 }
 
 void TRIP_STATE::FilterLuresByCategory(int32_t category) {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "data/field_codec.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "platform/random_draws.h"
 
 namespace {
@@ -142,7 +142,7 @@ void TRIP_STATE::PickTale() { tale_number = DrawModulo(TRIP_TALES); }
 void TRIP_STATE::PickNews() { news_number = DrawModulo(TRIP_NEWS); }
 
 std::string UserFilePath(const char* folder, const char* base, const char* extension) {
-  return g_run_path + folder + "\\" + base + extension;
+  return g_program.run_path + folder + "\\" + base + extension;
 }
 
 void AddClockHundredths(int32_t* hours, int32_t* minutes, int32_t* seconds, int32_t* carried, int32_t add) {

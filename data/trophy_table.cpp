@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/field_codec.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "data/trip_state.h"
 
 const int32_t g_trophy_place_points[TROPHY_PLACES] = {100, 70, 50, 30, 10};
@@ -42,7 +42,7 @@ void EncodeTrophyEntries(const TROPHY_ENTRY* entries, uint8_t body[TROPHY_BODY_S
   std::memcpy(body, out.Bytes().data(), TROPHY_BODY_SIZE);
 }
 
-TROPHY_TABLE::TROPHY_TABLE() : path_(g_run_path + TROPHY_FILE_NAME) { Load(); }
+TROPHY_TABLE::TROPHY_TABLE() : path_(g_program.run_path + TROPHY_FILE_NAME) { Load(); }
 
 TROPHY_TABLE::TROPHY_TABLE(const std::string& path) : path_(path) { Load(); }
 

@@ -18,7 +18,7 @@ int32_t ExitRequested(TOOLKIT_DISPLAY* display, TOOLKIT_EVENT_MANAGER* events, T
 }
 
 int32_t FlushEventQueue() {
-  TOOLKIT_EVENT_MANAGER* events = g_toolkit_event_manager;
+  TOOLKIT_EVENT_MANAGER* events = g_toolkit.event_manager;
   if (events == nullptr) return EVT_UNHANDLED;
   // A full queue drops the marker; waiting for it would then never end.
   if (!events->Put(TOOLKIT_EVENT(CMD_QUEUE_MARKER), QUEUE_PUT_BACK)) return EVT_UNHANDLED;

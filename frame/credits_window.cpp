@@ -14,7 +14,6 @@
 #include "platform/pcx_picture.h"
 #include "platform/window_objects/custom_button.h"
 
-std::string g_backdrop_picture_name;
 
 namespace {
 
@@ -29,7 +28,7 @@ constexpr int32_t kPictureWidthLimit = 640;
 constexpr int32_t kFirstPictureHeightLimit = 430;
 constexpr int32_t kSecondPictureHeightLimit = 480;
 
-RGB_PALETTE* CreditsPaletteBuffer() { return g_palette_buffers[CREDITS_PALETTE_BUFFER]; }
+RGB_PALETTE* CreditsPaletteBuffer() { return g_program.palette_buffers[CREDITS_PALETTE_BUFFER]; }
 
 // Loads a credits picture, taking its palette when the palette buffer exists.
 void LoadCreditsPicture(const char* name, int32_t height_limit) {
@@ -41,8 +40,8 @@ void LoadCreditsPicture(const char* name, int32_t height_limit) {
 // The credits colours of the palette buffer into the palette.
 void ApplyCreditsColours() {
   RGB_PALETTE* palette = CreditsPaletteBuffer();
-  if (g_display != nullptr && palette != nullptr)
-    g_display->SetPalette(CREDITS_FIRST_COLOUR, CREDITS_COLOUR_COUNT, palette + CREDITS_FIRST_COLOUR);
+  if (g_program.display != nullptr && palette != nullptr)
+    g_program.display->SetPalette(CREDITS_FIRST_COLOUR, CREDITS_COLOUR_COUNT, palette + CREDITS_FIRST_COLOUR);
 }
 
 void SetCreditsTick(int32_t enabled) {
@@ -71,7 +70,7 @@ void CREDITS_WINDOW_OBJECT::Layout(const TOOLKIT_RECT& parent_client, int32_t pa
 
 bool CREDITS_WINDOW_OBJECT::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
   (void)event;
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr) return true;
   const TOOLKIT_RECT& r = true_region;
   display->ClipWorkBitmap(r.left, r.top, r.right, r.bottom);
@@ -85,17 +84,17 @@ bool CREDITS_WINDOW_OBJECT::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) 
 
 void CREDITS_WINDOW_OBJECT::Step() {
   ++frame_counter_;
-  if (frame_counter_ >= 0 && frame_counter_ < CREDITS_FRAMES && g_display != nullptr) {
+  if (frame_counter_ >= 0 && frame_counter_ < CREDITS_FRAMES && g_program.display != nullptr) {
     const int32_t t = kTileOrder[frame_counter_] - 1;
     const int32_t left = true_region.left + CREDITS_TILE_X;
     const int32_t top = true_region.top + CREDITS_TILE_Y;
     const int32_t right = left + CREDITS_TILE_WIDTH - 1;
     const int32_t bottom = top + CREDITS_TILE_HEIGHT - 1;
-    g_display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
-    g_display->CopyPageToWork(CREDITS_TILE_PAGE, (t % CREDITS_TILE_COLUMNS) * CREDITS_TILE_WIDTH,
+    g_program.display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
+    g_program.display->CopyPageToWork(CREDITS_TILE_PAGE, (t % CREDITS_TILE_COLUMNS) * CREDITS_TILE_WIDTH,
                               (t / CREDITS_TILE_COLUMNS) * CREDITS_TILE_HEIGHT, 0, left, top, right, bottom);
     const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;
-    g_display->CopyWorkToScreen(screen_id, left, top, right, bottom, clip);
+    g_program.display->CopyWorkToScreen(screen_id, left, top, right, bottom, clip);
   }
   // A cycle is 137 steps: the 36 frames, then a pause of 101 steps.
   if (frame_counter_ == CREDITS_CYCLE_LAST) frame_counter_ = -1;
@@ -146,8 +145,8 @@ CREDITS_WINDOW::CREDITS_WINDOW(int32_t left, int32_t top)
 void CREDITS_WINDOW::LeaveFront() {
   RestoreViewArea(1);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
-  if (!g_backdrop_picture_name.empty()) {
-    LoadPicture(g_backdrop_picture_name.c_str(), 0, kPictureWidthLimit, kFirstPictureHeightLimit, 0, 0,
+  if (!g_program.backdrop_picture_name.empty()) {
+    LoadPicture(g_program.backdrop_picture_name.c_str(), 0, kPictureWidthLimit, kFirstPictureHeightLimit, 0, 0,
                 CREDITS_PICTURE_PAGE, nullptr, 0, 0, 0);
   }
   // The arrow comes back once the backdrop is in place.
@@ -157,7 +156,7 @@ void CREDITS_WINDOW::LeaveFront() {
 int32_t CREDITS_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
   const int32_t type = event.type;
   if (type == EVT_NON_CURRENT) {
-    TOOLKIT_WINDOW_MANAGER* windows = g_toolkit_window_manager;
+    TOOLKIT_WINDOW_MANAGER* windows = g_toolkit.window_manager;
     // Only when nothing stands before it: at the front, or gone from the list.
     if (windows == nullptr || !windows->Contains(this) || windows->First() == this) LeaveFront();
   } else if (type == EVT_SUBTRACT) {

@@ -41,9 +41,6 @@ constexpr const char* CREDITS_TILES_PICTURE = "KOV-LOGO.TWI";
 constexpr const char* CREDITS_FIRST_PICTURE = "ZLKCREDI.TWI";
 constexpr const char* CREDITS_SECOND_PICTURE = "KOVCREDI.TWI";
 
-// The lake view records here the name of the backdrop picture it last loaded into page 1
-// (empty until the first one), so the Credits window can put the backdrop back.
-extern std::string g_backdrop_picture_name;
 
 class CREDITS_WINDOW_OBJECT : public TOOLKIT_WINDOW_OBJECT {
  public:

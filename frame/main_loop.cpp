@@ -51,11 +51,11 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   if (mouse->installed == 0) {
     delete mouse;
     delete display;
-    if (g_display == display) g_display = nullptr;
+    if (g_program.display == display) g_program.display = nullptr;
     std::printf("\nMouse driver not found.");
     return 1;
   }
-  g_toolkit_beep_hook = ErrorBeep;
+  g_toolkit.beep_hook = ErrorBeep;
   // 23. The event manager and its devices, in their polling order.
   auto* events = new TOOLKIT_EVENT_MANAGER(display, 100);
   auto* keyboard = new KEYBOARD_DEVICE(DEV_STATE_ON);
@@ -67,7 +67,7 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   events->Add(clock);
   // 24. The search path and the window-resource storage; a missing file never stops the run.
   if (search_path != nullptr) ToolkitSetSearchPath(search_path);
-  g_toolkit_resources = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
+  g_toolkit.resources = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
   // 25. The window manager and the main window.
   auto* windows = new APP_WINDOW_MANAGER(display, events);
   auto* main_window = new MAIN_WINDOW(nullptr, scene, trophy_table);
@@ -78,7 +78,7 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   // 26. The error report for invalid field contents and the help system on "tarnw.twh".
   InstallErrorReport();
   auto* help = new HELP_VIEWER("tarnw.twh", windows, 1);
-  g_toolkit_help_system = help;
+  g_toolkit.help_system = help;
   // 27 and 28. The pointer hidden until the first screen, which the logo command opens.
   events->DeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   events->Put(TOOLKIT_EVENT(CMD_SHOW_LOGO), QUEUE_PUT_BACK);
@@ -92,14 +92,14 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
 
   // Shutdown: storage, window manager (with every window), event manager (with its devices),
   // display; the search path belongs to the caller.
-  ToolkitStorageClose(g_toolkit_resources);
-  g_toolkit_resources = nullptr;
-  g_toolkit_help_system = nullptr;
+  ToolkitStorageClose(g_toolkit.resources);
+  g_toolkit.resources = nullptr;
+  g_toolkit.help_system = nullptr;
   delete help;
-  g_toolkit_error_hook = nullptr;
+  g_toolkit.error_hook = nullptr;
   delete windows;
   delete events;
   delete display;
-  if (g_display == display) g_display = nullptr;
+  if (g_program.display == display) g_program.display = nullptr;
   return 0;
 }

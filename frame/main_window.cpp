@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/game_messages.h"
@@ -40,30 +40,30 @@ void FreeList(RECORD_LIST* list) {
 
 // The place colours after the palette was held: fixed colours, then the buffers' ranges.
 void ShowPlaceColours(bool with_place_buffer) {
-  DISPLAY_DEVICE* d = g_display;
+  DISPLAY_DEVICE* d = g_program.display;
   if (d == nullptr) return;
   d->HoldPalette();
   d->SetFixedColours();
-  if (g_palette_buffers[1] != nullptr) d->SetPalette(10, 236, g_palette_buffers[1] + 10);
-  if (with_place_buffer && g_palette_buffers[3] != nullptr) d->SetPalette(10, 192, g_palette_buffers[3] + 10);
+  if (g_program.palette_buffers[1] != nullptr) d->SetPalette(10, 236, g_program.palette_buffers[1] + 10);
+  if (with_place_buffer && g_program.palette_buffers[3] != nullptr) d->SetPalette(10, 192, g_program.palette_buffers[3] + 10);
 }
 
 void FadeOut() {
-  if (g_display == nullptr) return;
-  g_display->HoldPalette();
-  g_display->FadePalette(-1, 10, 0, 256, nullptr);
+  if (g_program.display == nullptr) return;
+  g_program.display->HoldPalette();
+  g_program.display->FadePalette(-1, 10, 0, 256, nullptr);
 }
 
 }  // namespace
 
 MOUSE_DEVICE* MainMouse() {
-  if (g_toolkit_event_manager == nullptr) return nullptr;
-  return dynamic_cast<MOUSE_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_MOUSE));
+  if (g_toolkit.event_manager == nullptr) return nullptr;
+  return dynamic_cast<MOUSE_DEVICE*>(g_toolkit.event_manager->FindDevice(DEV_MOUSE));
 }
 
 AMBIENT_DEVICE* MainClockDevice() {
-  if (g_toolkit_event_manager == nullptr) return nullptr;
-  return dynamic_cast<AMBIENT_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_CLOCK));
+  if (g_toolkit.event_manager == nullptr) return nullptr;
+  return dynamic_cast<AMBIENT_DEVICE*>(g_toolkit.event_manager->FindDevice(DEV_CLOCK));
 }
 
 MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_table)
@@ -84,8 +84,8 @@ MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_
   }
   Add(menu_bar);
 
-  const char* run = g_run_path.c_str();
-  const char* install = g_install_path.c_str();
+  const char* run = g_program.run_path.c_str();
+  const char* install = g_program.install_path.c_str();
   MakeList(run, "ANGLERS\\", ".ANG", 2, 40, &anglers);
   MakeList(install, "SITES\\", ".SIT", 0, 10, &sites);
   MakeList(install, "EQUIPMT\\", ".LUR", 4, 40, &lures);
@@ -178,7 +178,7 @@ void MAIN_WINDOW::StartFromIntro() {
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   help_context = 0;
   ShowPlaceColours(true);
-  if (g_display != nullptr) g_display->FadePalette(1, 10, 0, 256, nullptr);
+  if (g_program.display != nullptr) g_program.display->FadePalette(1, 10, 0, 256, nullptr);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_ON);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
   ToolkitPost(CMD_DOCK_ENTER);
@@ -214,7 +214,7 @@ void MAIN_WINDOW::RemoveIntro() {
   FadeOut();
   RemoveIntroScreen();
   ShowPlaceColours(false);
-  if (g_display != nullptr) g_display->FadePalette(1, 1, 0, 256, nullptr);
+  if (g_program.display != nullptr) g_program.display->FadePalette(1, 1, 0, 256, nullptr);
 }
 
 int32_t MAIN_WINDOW::ClockTick() {

@@ -39,8 +39,6 @@ struct RECORD_LIST {
   RECORD_LIST_ENTRY* entries = nullptr;
 };
 
-// The voice of the map's and fishing screen's background loop, -1 when none.
-extern int32_t g_background_loop_voice;
 
 // The view area below the menu bar and the tool bar (inclusive).
 constexpr int32_t VIEW_AREA_LEFT = 1, VIEW_AREA_TOP = 80, VIEW_AREA_RIGHT = 638, VIEW_AREA_BOTTOM = 479;

@@ -116,5 +116,5 @@ void MAIN_WINDOW::HelpCommand(int32_t value) {
   }
   // A command without a row asks for context 0, which the help system shows as its default.
   const int32_t context = HelpTopicContext(value);
-  if (g_toolkit_help_system != nullptr) g_toolkit_help_system->ShowTopic(g_toolkit_window_manager, context);
+  if (g_toolkit.help_system != nullptr) g_toolkit.help_system->ShowTopic(g_toolkit.window_manager, context);
 }

@@ -71,9 +71,9 @@ int32_t HelpTopicContext(int32_t command) {
 
 int32_t MenuItemSelected(TOOLKIT_WINDOW_OBJECT* item, TOOLKIT_EVENT& event, int32_t code) {
   if (code != EVT_SELECT) return code;
-  g_toolkit_open_popup = nullptr;
+  g_toolkit.open_popup = nullptr;
   ToolkitCloseTemporaryWindows();
   event.type = item->value;
-  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->Put(event, QUEUE_PUT_BACK);
+  if (g_toolkit.event_manager != nullptr) g_toolkit.event_manager->Put(event, QUEUE_PUT_BACK);
   return code;
 }

@@ -116,7 +116,7 @@ void ShowMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_t beep, 
   UIW_WINDOW* box = BuildMessageBox(parent, style, text_flag, title, line1, line2, line3, line4);
   if ((box->advanced_flags & WOAF_NO_DESTROY) == 0) {
     ToolkitWindowManagerAdd(box);
-    if (g_toolkit_window_manager == nullptr) delete box;  // nobody to own it
+    if (g_toolkit.window_manager == nullptr) delete box;  // nobody to own it
     return;
   }
   ToolkitWindowManagerAdd(box);

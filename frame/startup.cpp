@@ -7,11 +7,11 @@
 
 #include "data/config_file.h"
 #include "data/data_container.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "data/trophy_table.h"
 #include "frame/install_list.h"
 #include "frame/main_loop.h"
-#include "frame/program_state.h"
+#include "platform/program_state.h"
 #include "frame/switches.h"
 #include "kits/dos/dos_crt.h"
 #include "kits/dos/dos_file.h"
@@ -25,14 +25,6 @@
 #include "platform/sound_effects.h"
 #include "platform/failure_log.h"
 
-int32_t g_display_device = 0;
-int32_t g_input_device = 0;
-int32_t g_sound_device = 0;
-int32_t g_sound_port = 0;
-int32_t g_sound_irq = 0;
-int32_t g_sound_dma = 0;
-int32_t g_sound_on = 0;
-TROPHY_TABLE* g_trophy_table = nullptr;
 
 namespace {
 
@@ -44,17 +36,17 @@ char g_message[256];
 bool ChangeToProgramDirectory(const char* program_path) {
   std::string path = program_path ? program_path : "";
   size_t slash = path.find_last_of('\\');
-  g_run_path = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  if (g_run_path.size() >= 2 && g_run_path[1] == ':' && g_run_path[0] >= 'A' && g_run_path[0] <= 'Z') {
-    int drive = g_run_path[0] - 'A' + 1;
+  g_program.run_path = slash == std::string::npos ? std::string() : path.substr(0, slash);
+  if (g_program.run_path.size() >= 2 && g_program.run_path[1] == ':' && g_program.run_path[0] >= 'A' && g_program.run_path[0] <= 'Z') {
+    int drive = g_program.run_path[0] - 'A' + 1;
     DosSetDrive(drive);
     if (DosGetDrive() != drive) {
       std::printf("\nError changing for run drive.");
       DosFlushAllStreams();
       return false;
     }
-    if (DosChdir(g_run_path.c_str()) != 0) return false;
-    g_run_path += '\\';
+    if (DosChdir(g_program.run_path.c_str()) != 0) return false;
+    g_program.run_path += '\\';
     return true;
   }
   std::printf("\nInvalid run drive letter.");
@@ -65,10 +57,10 @@ bool ChangeToProgramDirectory(const char* program_path) {
 
 // Step 10: the data containers in their fixed order; the number of the first that fails, or 0.
 int OpenDataContainers() {
-  const int last = g_sound_on ? CONTAINER_SOUNDS : CONTAINER_EQUIPMENT;
+  const int last = g_program.sound_on ? CONTAINER_SOUNDS : CONTAINER_EQUIPMENT;
   for (int number = CONTAINER_FONTS; number <= last; ++number) {
-    g_containers[number] = new DATA_CONTAINER(ContainerDosPath(number, g_install_path).c_str());
-    if (g_containers[number]->Status() < 0) return number;
+    g_program.containers[number] = new DATA_CONTAINER(ContainerDosPath(number, g_program.install_path).c_str());
+    if (g_program.containers[number]->Status() < 0) return number;
   }
   return 0;
 }
@@ -120,10 +112,10 @@ int DosProgramMain(int argc, char* argv[]) {
   RemoveStaleFailureLog();
 
   // 8. The configuration.
-  int result = ReadConfiguration(&g_display_device, &g_input_device, &g_sound_device, &g_sound_port,
-                                 &g_sound_irq, &g_sound_dma, &g_option_sonar, &g_option_land, &g_option_mouse,
-                                 &g_option_sound_on, &g_option_background, &g_option_action,
-                                 &g_option_comments, &g_option_fishing, 1);
+  int result = ReadConfiguration(&g_program.display_device, &g_program.input_device, &g_program.sound_device, &g_program.sound_port,
+                                 &g_program.sound_irq, &g_program.sound_dma, &g_options.sonar, &g_options.land, &g_options.mouse,
+                                 &g_options.sound_on, &g_options.background, &g_options.action,
+                                 &g_options.comments, &g_options.fishing, 1);
   if (result < 0) {
     std::snprintf(g_message, sizeof g_message, "\nError reading configuration file:  # %i\n", -result);
     std::printf("%s", g_message);
@@ -133,11 +125,11 @@ int DosProgramMain(int argc, char* argv[]) {
   }
 
   // 9. Sound off for "No Sound Device" or "/NOAUDIO".
-  if (g_sound_device == 1 || switches.no_audio) {
-    g_sound_device = 0;
-    g_option_sound_on = 0;
+  if (g_program.sound_device == 1 || switches.no_audio) {
+    g_program.sound_device = 0;
+    g_options.sound_on = 0;
   }
-  g_sound_on = g_sound_device != 0 ? 1 : 0;
+  g_program.sound_on = g_program.sound_device != 0 ? 1 : 0;
 
   // 10. The data containers.
   if (int failed = OpenDataContainers(); failed != 0) {
@@ -147,8 +139,8 @@ int DosProgramMain(int argc, char* argv[]) {
   }
 
   // 12. The sound driver, when sound is on (it shuts itself down at exit).
-  if (g_sound_on) {
-    result = SoundInit(g_sound_device, g_sound_port, g_sound_irq, g_sound_dma);
+  if (g_program.sound_on) {
+    result = SoundInit(g_program.sound_device, g_program.sound_port, g_program.sound_irq, g_program.sound_dma);
     if (result < 0) {
       std::snprintf(g_message, sizeof g_message, "\nError initializing audio driver:  # %i", -result);
       std::printf("%s", g_message);
@@ -159,7 +151,7 @@ int DosProgramMain(int argc, char* argv[]) {
 
   // 13 to 16. The palette buffers, the display, the lock-cast switch, the work bitmap and
   // the picture pages.
-  if (StartDisplaySteps(g_display_device, switches.lock_cast != 0, &g_display, g_message, sizeof g_message) != -1) {
+  if (StartDisplaySteps(g_program.display_device, switches.lock_cast != 0, &g_program.display, g_message, sizeof g_message) != -1) {
     std::printf("%s", g_message);
     return 1;
   }
@@ -168,18 +160,18 @@ int DosProgramMain(int argc, char* argv[]) {
   SeedRandom();
 
   // 18. The trophy table, kept for the whole run.
-  g_trophy_table = new TROPHY_TABLE();
-  if (g_trophy_table->IsLoaded() == 0) {
-    delete g_display;
-    g_display = nullptr;
+  g_program.trophy_table = new TROPHY_TABLE();
+  if (g_program.trophy_table->IsLoaded() == 0) {
+    delete g_program.display;
+    g_program.display = nullptr;
     std::printf("\nError loading trophies file.");
     return 1;
   }
 
   // 20 and 21. A screen smaller than 640 x 480 ends the program quietly; the mini cells.
-  if (FinishDisplaySteps(&g_display) == 0) return 0;
+  if (FinishDisplaySteps(&g_program.display) == 0) return 0;
 
   // 22 to 28, the main loop and the shutdown. Steps 19 (the scene) and 26 (the error
   // system and the help window) come with the parts that provide them.
-  return RunProgramLoop(g_display, nullptr, g_trophy_table, &search_path, ProgramInstallList());
+  return RunProgramLoop(g_program.display, nullptr, g_program.trophy_table, &search_path, ProgramInstallList());
 }

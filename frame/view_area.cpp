@@ -23,7 +23,7 @@ void ClipToViewArea(DISPLAY_DEVICE* display) {
 void SaveViewArea(int32_t mode) {
   g_view_area_saved = 0;
   if (mode != MODE_MAP && mode != MODE_FISHING) return;
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr) return;
   // A second save while the first still holds page 0 unlocked must not unlock it again:
   // one unlock per lock keeps the page's lock count balanced.
@@ -39,7 +39,7 @@ void SaveViewArea(int32_t mode) {
 
 void RestoreViewArea(int32_t forget) {
   if (g_view_area_saved == 0) return;
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display != nullptr) {
     ClipToViewArea(display);
     display->CopyPageToWork(VIEW_AREA_PAGE, VIEW_AREA_LEFT, VIEW_AREA_TOP, 0, VIEW_AREA_LEFT, VIEW_AREA_TOP,

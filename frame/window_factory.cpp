@@ -11,7 +11,6 @@
 #include "platform/display_device.h"
 #include "platform/sound_effects.h"
 
-int32_t g_background_loop_voice = -1;
 
 namespace {
 
@@ -52,8 +51,8 @@ const PLACE_COLOURS* ColoursOf(int32_t mode) {
 void PlayAction(int32_t number) { PlayActionSound(number, 0, SOUND_DEFAULT_VOLUME); }
 
 void StopBackgroundLoop() {
-  if (g_background_loop_voice >= 0) StopSound(g_background_loop_voice);
-  g_background_loop_voice = -1;
+  if (g_program.background_loop_voice >= 0) StopSound(g_program.background_loop_voice);
+  g_program.background_loop_voice = -1;
 }
 
 // A record never saved has "+" as its base, and a reset one an empty base.
@@ -151,20 +150,20 @@ void MAIN_WINDOW::EndTripView(int32_t id) {
   HandleEvent(define);
   SendRedisplay(true_region);
   SetTitle(kNoTripTitle);
-  if (g_display != nullptr && g_palette_buffers[NO_PLACE_BUFFER] != nullptr) {
-    g_display->SetPalette(10, NO_PLACE_COUNT, g_palette_buffers[NO_PLACE_BUFFER] + 10);
+  if (g_program.display != nullptr && g_program.palette_buffers[NO_PLACE_BUFFER] != nullptr) {
+    g_program.display->SetPalette(10, NO_PLACE_COUNT, g_program.palette_buffers[NO_PLACE_BUFFER] + 10);
   }
   ToolkitPost(id);
 }
 
 void MAIN_WINDOW::ShowPlacePalette(int32_t buffer, int32_t count) {
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr) return;
-  if (g_palette_buffers[buffer] != nullptr) display->SetPalette(10, count, g_palette_buffers[buffer] + 10);
+  if (g_program.palette_buffers[buffer] != nullptr) display->SetPalette(10, count, g_program.palette_buffers[buffer] + 10);
 }
 
 void MAIN_WINDOW::FillViewArea(int32_t colour) {
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr) return;
   display->SelectWorkBitmap();
   display->ClipWorkBitmap(VIEW_AREA_LEFT, VIEW_AREA_TOP, VIEW_AREA_RIGHT, VIEW_AREA_BOTTOM);
@@ -186,12 +185,12 @@ void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view
   if (*view != nullptr) Add(*view);
 
   const PLACE_COLOURS* colours = ColoursOf(new_mode);
-  if (g_display != nullptr && colours != nullptr) {
-    g_display->HoldPalette();
+  if (g_program.display != nullptr && colours != nullptr) {
+    g_program.display->HoldPalette();
     if (new_mode == MODE_MAP) MainWindowSubjects().ApplyToggleColours(colours->palette_buffer);
-    if (new_mode == MODE_FISHING) g_display->SetFixedColours();
+    if (new_mode == MODE_FISHING) g_program.display->SetFixedColours();
     ShowPlacePalette(colours->palette_buffer, colours->count);
-    g_display->FadePalette(1, 1, 0, 256, nullptr);
+    g_program.display->FadePalette(1, 1, 0, 256, nullptr);
   }
 
   TOOLKIT_EVENT define(EVT_DEFINE_REGIONS);

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "data/config_file.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
 
@@ -22,7 +22,7 @@ const fs::path& FuzzRoot() {
   static const fs::path& root = []() -> const fs::path& {
     const fs::path& dir = FuzzDrive("config", 3);
     fs::create_directories(dir / "GAMES");
-    g_run_path = "C:\\";
+    g_program.run_path = "C:\\";
     return dir;
   }();
   return root;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "data/trophy_table.h"
@@ -27,7 +27,7 @@ const fs::path& FuzzRoot() {
   static const fs::path& root = [] () -> const fs::path& {
     const fs::path& dir = FuzzDrive("game", kFuzzDrive);
     for (const char* sub : {"ANGLERS", "EQUIPMT", "NOTEBOOK", "TRIPS", "TEXTFILE"}) fs::create_directories(dir / sub);
-    g_run_path = "Y:\\";
+    g_program.run_path = "Y:\\";
     return dir;
   }();
   return root;

@@ -28,7 +28,7 @@ DISPLAY_DEVICE& Display() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > (1u << 20)) return 0;
-  g_display = &Display();
+  g_program.display = &Display();
   const auto n = static_cast<int32_t>(size);
   RGB_PALETTE palette[256];
   const int32_t dx = size > 0 ? static_cast<int8_t>(data[0]) * 4 : 0;

@@ -74,14 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (container.Status() != CONTAINER_READY) return 0;
   ReadFromContainer(&container, "FUZZ.SIT", type);
   ReadFromContainer(&container, "fuzz.rod", REC_ROD);
-  DATA_CONTAINER* saved_sites = g_containers[CONTAINER_SITE];
-  DATA_CONTAINER* saved_equipment = g_containers[CONTAINER_EQUIPMENT];
-  g_containers[CONTAINER_SITE] = &container;
-  g_containers[CONTAINER_EQUIPMENT] = &container;
+  DATA_CONTAINER* saved_sites = g_program.containers[CONTAINER_SITE];
+  DATA_CONTAINER* saved_equipment = g_program.containers[CONTAINER_EQUIPMENT];
+  g_program.containers[CONTAINER_SITE] = &container;
+  g_program.containers[CONTAINER_EQUIPMENT] = &container;
   ListAndRelease(nullptr, ".SIT", REC_SITE);
   ListAndRelease(nullptr, ".LUR", REC_LURE);
   ListAndRelease(nullptr, ".ROD", REC_ROD);
-  g_containers[CONTAINER_SITE] = saved_sites;
-  g_containers[CONTAINER_EQUIPMENT] = saved_equipment;
+  g_program.containers[CONTAINER_SITE] = saved_sites;
+  g_program.containers[CONTAINER_EQUIPMENT] = saved_equipment;
   return 0;
 }

@@ -36,11 +36,11 @@ constexpr SOUND_LIST List(const int32_t (&sounds)[N]) {
 }
 
 void Rotate(int32_t first, int32_t count, int32_t direction) {
-  if (g_display != nullptr) g_display->RotatePalette(first, count, direction);
+  if (g_program.display != nullptr) g_program.display->RotatePalette(first, count, direction);
 }
 
 void SetColour(int32_t colour, const RGB_PALETTE& entry) {
-  if (g_display != nullptr) g_display->SetPalette(colour, 1, &entry);
+  if (g_program.display != nullptr) g_program.display->SetPalette(colour, 1, &entry);
 }
 
 // Steps a cycle; true when it reached its threshold (and starts again).

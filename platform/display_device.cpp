@@ -9,9 +9,6 @@
 #include "kits/gfx/gfx_draw.h"
 #include "platform/dos_services.h"
 
-RGB_PALETTE* g_palette_buffers[5] = {};
-int32_t g_lock_cast = 0;
-DISPLAY_DEVICE* g_display = nullptr;
 
 namespace {
 
@@ -255,7 +252,7 @@ void DISPLAY_DEVICE::UnclipPage() {
 }
 
 void DISPLAY_DEVICE::LockPage(int32_t n) {
-  if (g_lock_cast != 1 || n != 0 || page_count_ == 0 || page_specs_[0].lock_count == -1) return;
+  if (g_program.lock_cast != 1 || n != 0 || page_count_ == 0 || page_specs_[0].lock_count == -1) return;
   const GFX_BITMAP& b = page_bitmaps_[0];
   LockMemory(b.rows, static_cast<uint32_t>(sizeof(uint8_t*) * static_cast<size_t>(b.height)));
   LockMemory(b.pixels, static_cast<uint32_t>(b.width * b.height));
@@ -264,7 +261,7 @@ void DISPLAY_DEVICE::LockPage(int32_t n) {
 
 void DISPLAY_DEVICE::UnlockPage(int32_t n) {
   // An unlock without a lock would unbalance the count and unlock an unlocked range.
-  if (g_lock_cast != 1 || n != 0 || page_count_ == 0 || page_specs_[0].lock_count <= 0) return;
+  if (g_program.lock_cast != 1 || n != 0 || page_count_ == 0 || page_specs_[0].lock_count <= 0) return;
   const GFX_BITMAP& b = page_bitmaps_[0];
   UnlockMemory(b.rows, static_cast<uint32_t>(sizeof(uint8_t*) * static_cast<size_t>(b.height)));
   UnlockMemory(b.pixels, static_cast<uint32_t>(b.width * b.height));

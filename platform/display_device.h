@@ -12,15 +12,7 @@
 #include "kits/gfx/gfx_text.h"
 #include "kits/toolkit/toolkit_display.h"
 #include "platform/display_types.h"
-
-// The four palette buffers of 256 entries (index 1 to 4; 0 unused), filled by start-up.
-extern RGB_PALETTE* g_palette_buffers[5];
-// The lock-cast switch: page locks act only while it is 1.
-extern int32_t g_lock_cast;
-
-class DISPLAY_DEVICE;
-// The program's display (set by start-up; the picture functions draw with it).
-extern DISPLAY_DEVICE* g_display;
+#include "platform/program_state.h"
 
 // One entry of the font table.
 struct DISPLAY_FONT_ENTRY {

@@ -29,11 +29,11 @@ int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** disp
   // taken is kept.
   for (int i = 1; i <= 4; ++i) {
     uint16_t selector = 0;
-    if (g_palette_buffers[i] == nullptr)
-      g_palette_buffers[i] = static_cast<RGB_PALETTE*>(AllocDosMemory(DISPLAY_PALETTE_BUFFER_SIZE, &selector));
+    if (g_program.palette_buffers[i] == nullptr)
+      g_program.palette_buffers[i] = static_cast<RGB_PALETTE*>(AllocDosMemory(DISPLAY_PALETTE_BUFFER_SIZE, &selector));
   }
   for (int i = 1; i <= 4; ++i) {
-    if (g_palette_buffers[i] == nullptr) {
+    if (g_program.palette_buffers[i] == nullptr) {
       std::snprintf(message, message_size, "\nError initializing palette buffers.");
       return kFailed;
     }
@@ -46,7 +46,7 @@ int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** disp
     return kFailed;
   }
   // 15. The lock-cast switch.
-  g_lock_cast = lock_cast ? 1 : 0;
+  g_program.lock_cast = lock_cast ? 1 : 0;
   // 16. The work bitmap and the pages.
   int32_t result = device->CreateWorkBitmap();
   if (result == 0) {

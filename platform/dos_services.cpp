@@ -10,8 +10,6 @@
 #include "kits/dos/dos_system.h"
 #include "platform/failure_log.h"
 
-DPMI_HOST_INFO g_dpmi_host = {0, 0, 0, 0};
-uint8_t g_free_memory_info[48] = {};
 
 namespace {
 
@@ -35,24 +33,24 @@ int UnlockMemory(const void* address, uint32_t size) {
 }
 
 int QueryDpmiHost() {
-  g_dpmi_host.extender_present = DosExtenderPresent() ? 1 : 0;
+  g_program.dpmi_host.extender_present = DosExtenderPresent() ? 1 : 0;
   uint16_t flags = 0;
   uint8_t processor = 0;
   DosDpmiGetVersion(&flags, &processor);
-  g_dpmi_host.virtual_memory = (flags >> 2) & 1;
-  g_dpmi_host.processor = (processor >= 1 && processor <= 5) ? processor : 0;
+  g_program.dpmi_host.virtual_memory = (flags >> 2) & 1;
+  g_program.dpmi_host.processor = (processor >= 1 && processor <= 5) ? processor : 0;
   LockMemory(reinterpret_cast<const void*>(&LockMemory), 4096);
-  LockMemory(&g_dpmi_host.virtual_memory, sizeof g_dpmi_host.virtual_memory);
+  LockMemory(&g_program.dpmi_host.virtual_memory, sizeof g_program.dpmi_host.virtual_memory);
   uint16_t high = 0, low = 0;
   DosDpmiPageSize(&high, &low);
-  g_dpmi_host.page_size = static_cast<int32_t>(high) * 65536 + low;
-  return g_dpmi_host.virtual_memory;
+  g_program.dpmi_host.page_size = static_cast<int32_t>(high) * 65536 + low;
+  return g_program.dpmi_host.virtual_memory;
 }
 
 uint32_t GetFreeMemory() {
-  if (!DosQueryFreeMemory(g_free_memory_info)) return 0;
-  return static_cast<uint32_t>(g_free_memory_info[0]) | static_cast<uint32_t>(g_free_memory_info[1]) << 8 |
-         static_cast<uint32_t>(g_free_memory_info[2]) << 16 | static_cast<uint32_t>(g_free_memory_info[3]) << 24;
+  if (!DosQueryFreeMemory(g_program.free_memory_info)) return 0;
+  return static_cast<uint32_t>(g_program.free_memory_info[0]) | static_cast<uint32_t>(g_program.free_memory_info[1]) << 8 |
+         static_cast<uint32_t>(g_program.free_memory_info[2]) << 16 | static_cast<uint32_t>(g_program.free_memory_info[3]) << 24;
 }
 
 uint32_t GetLowMemory() { return DosQueryLowMemory(); }

@@ -4,19 +4,7 @@
 
 #include <cstdint>
 
-// Host information, filled once by QueryDpmiHost.
-struct DPMI_HOST_INFO {
-  int32_t extender_present;  // 1 when the 32-bit extender answers
-  int32_t virtual_memory;    // 1 when the host offers virtual memory
-  int32_t processor;         // 1 to 5 as the host reports it, else 0
-  int32_t page_size;         // bytes
-};
-
-// The host information (zero until QueryDpmiHost ran).
-extern DPMI_HOST_INFO g_dpmi_host;
-
-// The 48-byte free-memory record, refreshed by GetFreeMemory.
-extern uint8_t g_free_memory_info[48];
+#include "platform/program_state.h"
 
 // Locks a range that interrupt-time code touches; a refusal ends the program (code 2).
 int LockMemory(const void* address, uint32_t size);
@@ -24,10 +12,10 @@ int LockMemory(const void* address, uint32_t size);
 // Unlocks a range; a refusal ends the program (code 2).
 int UnlockMemory(const void* address, uint32_t size);
 
-// Fills g_dpmi_host; returns the virtual-memory flag.
+// Fills g_program.dpmi_host; returns the virtual-memory flag.
 int QueryDpmiHost();
 
-// Free memory in bytes, refreshing g_free_memory_info.
+// Free memory in bytes, refreshing g_program.free_memory_info.
 uint32_t GetFreeMemory();
 
 // Free conventional memory in bytes (0 when the service is missing).

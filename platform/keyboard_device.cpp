@@ -2,8 +2,8 @@
 #include "platform/keyboard_device.h"
 
 #include "kits/dos/dos_bios_keyboard.h"
+#include "platform/program_state.h"
 
-int32_t g_keyboard_hold = 0;
 
 namespace {
 
@@ -43,7 +43,7 @@ int32_t KEYBOARD_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
 }
 
 void KEYBOARD_DEVICE::Poll() {
-  if (installed == 0 || g_keyboard_hold != 0) return;
+  if (installed == 0 || g_program.keyboard_hold != 0) return;
   if (!DosBiosKeyPending()) {
     last_shift_ = DosBiosShiftState();
     const bool alt_down = (last_shift_ & KEY_SHIFT_ALT) != 0;

@@ -6,9 +6,6 @@
 
 #include "kits/toolkit/toolkit_device.h"
 
-// While 1 the keyboard device reads nothing (the cast loop reads keys itself).
-extern int32_t g_keyboard_hold;
-
 // Alt tracker values.
 enum : int32_t {
   KEYBOARD_ALT_NONE = 0,

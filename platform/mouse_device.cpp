@@ -73,7 +73,7 @@ MOUSE_DEVICE::~MOUSE_DEVICE() = default;
 
 void MOUSE_DEVICE::ScreenSize(int32_t* width, int32_t* height) const {
   const TOOLKIT_DISPLAY* display = event_manager != nullptr ? event_manager->Display() : nullptr;
-  if (display == nullptr) display = g_display;
+  if (display == nullptr) display = g_program.display;
   if (display != nullptr) {
     *width = display->columns;
     *height = display->lines;
@@ -112,8 +112,8 @@ void MOUSE_DEVICE::DrainRing() {
     event.point.y = y_;
     if (event_manager != nullptr) event_manager->Put(event, QUEUE_PUT_BACK);
   }
-  if (state != DEV_STATE_HIDE && g_display != nullptr) {
-    drawn_ = g_display->MovePointer(0, x_ - hot_x_, y_ - hot_y_) != 0 ? 1 : drawn_;
+  if (state != DEV_STATE_HIDE && g_program.display != nullptr) {
+    drawn_ = g_program.display->MovePointer(0, x_ - hot_x_, y_ - hot_y_) != 0 ? 1 : drawn_;
   }
 }
 
@@ -150,13 +150,13 @@ int32_t MOUSE_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
   if (type == DEV_STATE_OFF) {
     state = DEV_STATE_OFF;
   } else if (type == DEV_STATE_ON) {
-    if (g_display != nullptr && state != DEV_STATE_HIDE) g_display->MovePointer(0, x_ - hot_x_, y_ - hot_y_);
+    if (g_program.display != nullptr && state != DEV_STATE_HIDE) g_program.display->MovePointer(0, x_ - hot_x_, y_ - hot_y_);
     if (state == DEV_STATE_OFF) {
       driver_.tail = driver_.head;
       state = DEV_STATE_ON;
     }
   } else if (type == DEV_STATE_HIDE) {
-    if (g_display != nullptr) g_display->MovePointer(0, width, height);
+    if (g_program.display != nullptr) g_program.display->MovePointer(0, width, height);
     state = DEV_STATE_HIDE;
   } else if (type >= DEV_POINTER_FIRST && type <= DEV_POINTER_LAST) {
     if (state != DEV_STATE_OFF) {
@@ -164,10 +164,10 @@ int32_t MOUSE_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
       image_ = type;
     }
   } else if (type == EVT_SUBTRACT) {
-    if (g_display != nullptr) g_display->MovePointer(0, width, height);
+    if (g_program.display != nullptr) g_program.display->MovePointer(0, width, height);
     state = DEV_STATE_HIDE;
   } else if (type == EVT_INITIALISE) {
-    const bool text = g_display != nullptr && g_display->is_text != 0;
+    const bool text = g_program.display != nullptr && g_program.display->is_text != 0;
     driver_.divisor_x = text ? (width <= 40 ? 16 : 8) : 4;
     driver_.divisor_y = text ? 8 : 1;
     x_ = width / 2;
@@ -185,16 +185,16 @@ int32_t MOUSE_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
   if (!force && image_ == old_image && state == old_state && x_ == old_x && y_ == old_y) return type;
   // A pointer shown again after hiding goes back to where the mouse is now.
   const bool shown_again = old_state == DEV_STATE_HIDE && state == DEV_STATE_ON;
-  if ((x_ != old_x || y_ != old_y || shown_again) && state != DEV_STATE_HIDE && g_display != nullptr) {
-    g_display->MovePointer(0, x_ - hot_x_, y_ - hot_y_);
+  if ((x_ != old_x || y_ != old_y || shown_again) && state != DEV_STATE_HIDE && g_program.display != nullptr) {
+    g_program.display->MovePointer(0, x_ - hot_x_, y_ - hot_y_);
   }
   if (image_ != old_image || force) {
     const uint8_t* image = ImageOf(image_);
     if (image == nullptr) return type;
     hot_x_ = PointerHotX(image);
     hot_y_ = PointerHotY(image);
-    if (g_display != nullptr && state != DEV_STATE_HIDE && state != DEV_STATE_OFF) {
-      drawn_ = g_display->SetPointerImage(0, x_ - hot_x_, y_ - hot_y_, PointerWidth(image),
+    if (g_program.display != nullptr && state != DEV_STATE_HIDE && state != DEV_STATE_OFF) {
+      drawn_ = g_program.display->SetPointerImage(0, x_ - hot_x_, y_ - hot_y_, PointerWidth(image),
                                           PointerHeight(image), PointerPixels(image));
     }
   }

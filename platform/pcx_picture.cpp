@@ -143,11 +143,11 @@ void EncodeLine(const uint8_t* pixels, int32_t n, std::vector<uint8_t>* out) {
 int32_t LoadPictureFromBytes(const uint8_t* data, int32_t size, int32_t mode, int32_t width_limit,
                              int32_t height_limit, int32_t x, int32_t y, int32_t page,
                              RGB_PALETTE* palette_out, int32_t clear, int32_t mask_dx, int32_t mask_dy) {
-  if (g_display == nullptr || data == nullptr || size < 0) return PCX_ERR_OPEN;
+  if (g_program.display == nullptr || data == nullptr || size < 0) return PCX_ERR_OPEN;
   const bool with_mask = mode >= PCX_MODE_MASK;
   if (with_mask) mode -= PCX_MODE_MASK;
   const std::vector<uint8_t> bytes(data, data + size);
-  DISPLAY_DEVICE& display = *g_display;
+  DISPLAY_DEVICE& display = *g_program.display;
   display.SelectPage(page);
   if (clear) {
     GfxPenColour(kClearColour);
@@ -165,7 +165,7 @@ int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t
                     int32_t x, int32_t y, int32_t page, RGB_PALETTE* palette_out, int32_t clear,
                     int32_t mask_dx, int32_t mask_dy) {
   std::vector<uint8_t> bytes;
-  if (g_display == nullptr || ReadEntryBytes(name, &bytes) != 0) return PCX_ERR_OPEN;
+  if (g_program.display == nullptr || ReadEntryBytes(name, &bytes) != 0) return PCX_ERR_OPEN;
   return LoadPictureFromBytes(bytes.data(), static_cast<int32_t>(bytes.size()), mode, width_limit,
                               height_limit, x, y, page, palette_out, clear, mask_dx, mask_dy);
 }
@@ -207,8 +207,8 @@ void SetPictureWriteFault(int64_t bytes) { g_write_fault_after = bytes; }
 int32_t SavePicture(const char* path, int32_t left, int32_t top, int32_t right, int32_t bottom,
                     int32_t horizontal_resolution, int32_t vertical_resolution, int32_t source,
                     int32_t page) {
-  if (g_display == nullptr || path == nullptr || right < left || bottom < top) return PCX_SAVE_NO_FILE;
-  DISPLAY_DEVICE& display = *g_display;
+  if (g_program.display == nullptr || path == nullptr || right < left || bottom < top) return PCX_SAVE_NO_FILE;
+  DISPLAY_DEVICE& display = *g_program.display;
   if (((right - left + 1) & 1) != 0) {
     if (right < horizontal_resolution - 1) {
       ++right;

@@ -32,7 +32,7 @@ constexpr int32_t PCX_MODE_PALETTE = 1;
 // Longest run of one value in a saved file.
 constexpr int32_t PCX_MAX_RUN = 63;
 
-// The functions draw with g_display (platform/display_device.h).
+// The functions draw with g_program.display (platform/display_device.h).
 
 // Loads a picture entry into page `page` at (x, y); lines outside the page are clipped.
 int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t height_limit,

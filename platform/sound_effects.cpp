@@ -11,7 +11,7 @@
 
 #include "data/config_file.h"
 #include "data/data_container.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "kits/dos/dos_system.h"
 #include "platform/dos_services.h"
 
@@ -176,7 +176,7 @@ void FormatSoundName(int32_t number, char name[16]) { std::snprintf(name, 16, "%
 int SoundInit(int32_t device, int32_t port, int32_t irq, int32_t dma) {
   if (g_manager.initialised) return 0;
   const SND_KIT_OPERATIONS& kit = Kit();
-  const std::string directory = g_run_path + "DRIVERS\\";
+  const std::string directory = g_program.run_path + "DRIVERS\\";
   SND_HARDWARE hardware = {port, irq, dma, 0};
   if (kit.digital_init(directory.c_str()) != SND_OK) return SOUND_ERR_DRIVER;
   kit.timer_init(SND_TIMER_SYSTEM_RATE, 0);
@@ -393,12 +393,12 @@ void SoundChunkDone(int32_t message, int32_t handle) {
 bool IsSoundGateOpen(SOUND_GATE gate) {
   if (!g_manager.initialised) return false;
   if (gate == SOUND_GATE_SCREEN) return true;
-  if (g_option_sound_on != 1) return false;
+  if (g_options.sound_on != 1) return false;
   switch (gate) {
-    case SOUND_GATE_BACKGROUND: return g_option_background == 1;
-    case SOUND_GATE_ACTION: return g_option_action == 1;
-    case SOUND_GATE_COMMENT: return g_option_comments == 1;
-    case SOUND_GATE_FISHING: return g_option_fishing == 1;
+    case SOUND_GATE_BACKGROUND: return g_options.background == 1;
+    case SOUND_GATE_ACTION: return g_options.action == 1;
+    case SOUND_GATE_COMMENT: return g_options.comments == 1;
+    case SOUND_GATE_FISHING: return g_options.fishing == 1;
     default: return false;
   }
 }

@@ -12,7 +12,7 @@ namespace {
 
 // Appends an event of the type with every other field 0; dropped when the queue is full.
 void PostAppended(int32_t type) {
-  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->Put(TOOLKIT_EVENT(type), QUEUE_PUT_BACK);
+  if (g_toolkit.event_manager != nullptr) g_toolkit.event_manager->Put(TOOLKIT_EVENT(type), QUEUE_PUT_BACK);
 }
 
 }  // namespace
@@ -22,7 +22,7 @@ DIALOG_WINDOW::DIALOG_WINDOW(int32_t left, int32_t top, int32_t width, int32_t h
     : UIW_WINDOW(left, top, width, height, object_flags, advanced_flags, help_context) {}
 
 bool DIALOG_WINDOW::BeingRemoved() const {
-  const TOOLKIT_WINDOW_MANAGER* windows = g_toolkit_window_manager;
+  const TOOLKIT_WINDOW_MANAGER* windows = g_toolkit.window_manager;
   // The manager takes a window out of its list before telling it, and a covering window
   // goes in front of it before it is told: only a removed one is absent or still first.
   return windows == nullptr || !windows->Contains(this) || windows->First() == this;
@@ -55,7 +55,7 @@ void DIALOG_WINDOW::CloseWithResult(int32_t result_command) {
 }
 
 void DIALOG_WINDOW::ShowHelp() const {
-  if (g_toolkit_help_system != nullptr) g_toolkit_help_system->ShowTopic(g_toolkit_window_manager, help_context);
+  if (g_toolkit.help_system != nullptr) g_toolkit.help_system->ShowTopic(g_toolkit.window_manager, help_context);
 }
 
 void DialogCentre(MAIN_WINDOW* main_window, int32_t width, int32_t height, int32_t* left, int32_t* top) {

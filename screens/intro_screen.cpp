@@ -9,7 +9,6 @@
 #include "platform/sound_effects.h"
 #include "screens/intro_windows.h"
 
-int32_t g_intro_music_voice = -1;
 
 const INTRO_SPLASH_ROW g_intro_splash_rows[INTRO_SPLASH_COUNT] = {
     {0, 0, 15, 19, 318, 460},       {53, 0, 108, 19, 318, 460},     {110, 0, 165, 19, 318, 460},
@@ -34,9 +33,9 @@ INTRO_WINDOW::INTRO_WINDOW()
     : SCREEN_WINDOW_OBJECT(0, 0, 0, 0, kIntroObjectFlags, 0, CLASS_INTRO_WINDOW, "INTRO_WINDOW_OBJECT") {}
 
 INTRO_WINDOW::~INTRO_WINDOW() {
-  if (g_intro_music_voice >= 0) {
-    StopSound(g_intro_music_voice);
-    g_intro_music_voice = -1;
+  if (g_program.intro_music_voice >= 0) {
+    StopSound(g_program.intro_music_voice);
+    g_program.intro_music_voice = -1;
   }
 }
 
@@ -74,7 +73,7 @@ void INTRO_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_scre
 bool INTRO_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
   (void)event;
   (void)ccode;
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr || display->WorkBitmap() == nullptr) return false;
   display->ClipWorkBitmap(0, 0, 639, 479);
   display->CopyPageToWork(INTRO_PAGE_PICTURE, 0, 0, 0, 0, 0, 639, 479);
@@ -83,7 +82,7 @@ bool INTRO_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
 }
 
 void INTRO_WINDOW::RunAnimation() {
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   ScreenPlaySound(INTRO_SOUND_TILES, 0);
   if (display != nullptr) display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
   const int32_t right = INTRO_TILE_X + INTRO_TILE_WIDTH - 1, bottom = INTRO_TILE_Y + INTRO_TILE_HEIGHT - 1;
@@ -112,7 +111,7 @@ void INTRO_WINDOW::RunAnimation() {
 
 void INTRO_WINDOW::RunTitle() {
   ScreenPlaySound(INTRO_SOUND_TITLE, 0);
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   LoadPicture(INTRO_PICTURE_TITLE, 0, 640, 480, 0, 0, INTRO_PAGE_PICTURE, nullptr, 0, 0, 0);
   if (display == nullptr) return;
   const TOOLKIT_RECT& t = INTRO_TITLE_RECT;

@@ -49,9 +49,6 @@ constexpr int32_t INTRO_SPLASH_COUNT = 19;
 // The splash rows in the order they are shown; the fifth plays the splash sound.
 extern const INTRO_SPLASH_ROW g_intro_splash_rows[INTRO_SPLASH_COUNT];
 
-// The voice of the intro music (-1 when none).
-extern int32_t g_intro_music_voice;
-
 class INTRO_WINDOW : public SCREEN_WINDOW_OBJECT {
  public:
   // The picture object: fills its screen's client area.

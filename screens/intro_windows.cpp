@@ -25,8 +25,8 @@ constexpr int32_t kStartMenuButtonFlags = 512;
 constexpr int32_t kStartMenuObjectFlags = 65;
 
 MOUSE_DEVICE* FindMouse() {
-  if (g_toolkit_event_manager == nullptr) return nullptr;
-  return dynamic_cast<MOUSE_DEVICE*>(g_toolkit_event_manager->FindDevice(DEV_MOUSE));
+  if (g_toolkit.event_manager == nullptr) return nullptr;
+  return dynamic_cast<MOUSE_DEVICE*>(g_toolkit.event_manager->FindDevice(DEV_MOUSE));
 }
 
 TOOLKIT_WINDOW_OBJECT* BuildStartMenu() {
@@ -72,7 +72,7 @@ int32_t ScreenPlaySound(int32_t number, int32_t loop) {
 }
 
 RGB_PALETTE* IntroPalette() {
-  return g_palette_buffers[4] != nullptr ? g_palette_buffers[4] : g_spare_intro_palette;
+  return g_program.palette_buffers[4] != nullptr ? g_program.palette_buffers[4] : g_spare_intro_palette;
 }
 
 TOOLKIT_WINDOW_OBJECT* BuildIntroWindows(MAIN_WINDOW* main_window, int32_t id) {
@@ -90,7 +90,7 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
   if (command != CMD_INTRO_ANIMATED && command != CMD_INTRO_STILL) return;
   const bool animated = command == CMD_INTRO_ANIMATED;
   const bool sound = IsSoundGateOpen(SOUND_GATE_SCREEN);
-  if (sound) g_intro_music_voice = ScreenPlaySound(INTRO_SOUND_MUSIC, 1);
+  if (sound) g_program.intro_music_voice = ScreenPlaySound(INTRO_SOUND_MUSIC, 1);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
 
   TOOLKIT_WINDOW_OBJECT* screen = nullptr;
@@ -106,7 +106,7 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
     ScreenPlaySound(INTRO_SOUND_CLIP_2, 0);
     WaitMilliseconds(1000);
   }
-  if (DISPLAY_DEVICE* display = g_display) {
+  if (DISPLAY_DEVICE* display = g_program.display) {
     display->HoldPalette();
     display->SetFixedColours();
     display->SetPalette(10, 236, IntroPalette() + 10);
@@ -121,7 +121,7 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
     screen->HandleEvent(title);
     WaitMilliseconds(500);
   }
-  if (g_toolkit_event_manager != nullptr) g_toolkit_event_manager->DevicePosition(DEV_MOUSE, 320, 240);
+  if (g_toolkit.event_manager != nullptr) g_toolkit.event_manager->DevicePosition(DEV_MOUSE, 320, 240);
   SelectArrowImage(1, FindMouse());
 
   if (main_window != nullptr) {

@@ -23,9 +23,9 @@ LOGO_WINDOW::LOGO_WINDOW(int32_t left, int32_t top, int32_t width, int32_t heigh
 int32_t LOGO_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
   if (event.type == EVT_HELP) return EVT_HELP;
   if (event.type == DEV_KEYBOARD && MapEvent(event) == EVT_HELP) return EVT_HELP;
-  if (event.type == EVT_NON_CURRENT && g_display != nullptr) {
-    g_display->HoldPalette();
-    g_display->FadePalette(-1, 10, 0, 256, nullptr);
+  if (event.type == EVT_NON_CURRENT && g_program.display != nullptr) {
+    g_program.display->HoldPalette();
+    g_program.display->FadePalette(-1, 10, 0, 256, nullptr);
   }
   if (event.type == DEV_KEYBOARD) {
     const int32_t character = event.key.character != 0 ? event.key.character : (event.raw_code & 0xFF);
@@ -58,7 +58,7 @@ bool LOGO_WINDOW::HandleCommand(TOOLKIT_EVENT& event) {
 void LOGO_WINDOW::RunStart() {
   ScreenPlaySound(LOGO_SOUND, 0);
   WaitMilliseconds(LOGO_START_WAIT_MS);
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display != nullptr) {
     // One fade step makes palette writes live, so the rotation shows as it runs.
     display->FadePalette(1, 1, 0, 256, nullptr);

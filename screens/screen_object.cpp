@@ -56,7 +56,7 @@ int32_t SCREEN_WINDOW_OBJECT::HandleEvent(TOOLKIT_EVENT& event) {
 }
 
 void SCREEN_WINDOW_OBJECT::CopyRegionToScreen() const {
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr || true_region.right < true_region.left) return;
   const TOOLKIT_RECT& r = true_region;
   const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;

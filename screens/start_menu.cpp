@@ -24,9 +24,9 @@ int32_t StartMenuResult(int32_t command) {
 bool START_MENU_WINDOW::HandleCommand(TOOLKIT_EVENT& event) {
   switch (event.type) {
     case CMD_START_EXIT:
-      if (g_display != nullptr) {
-        g_display->HoldPalette();
-        g_display->FadePalette(-1, 10, 0, 256, nullptr);
+      if (g_program.display != nullptr) {
+        g_program.display->HoldPalette();
+        g_program.display->FadePalette(-1, 10, 0, 256, nullptr);
       }
       [[fallthrough]];
     case CMD_START_NEW_TRIP:

@@ -86,5 +86,5 @@ int32_t TOOLKIT_EVENT_MANAGER::DevicePosition(int32_t type, int32_t x, int32_t y
 }
 
 int32_t ToolkitEventManagerDeviceState(int32_t type, int32_t state) {
-  return g_toolkit_event_manager != nullptr ? g_toolkit_event_manager->DeviceState(type, state) : 0;
+  return g_toolkit.event_manager != nullptr ? g_toolkit.event_manager->DeviceState(type, state) : 0;
 }

@@ -2,7 +2,6 @@
 // brackets open and close, pointer changes are refused.
 #include "kits/toolkit/toolkit_display.h"
 
-TOOLKIT_DISPLAY* g_toolkit_display = nullptr;
 
 void TOOLKIT_DISPLAY::DrawBitmap(int32_t, int32_t, int32_t, int32_t, int32_t, const uint8_t*, const void*,
                                  const TOOLKIT_RECT*, void*, void*) {}

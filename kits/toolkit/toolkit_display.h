@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "kits/toolkit/toolkit_state.h"
 #include "kits/toolkit/toolkit_types.h"
 
 class TOOLKIT_DISPLAY {
@@ -78,6 +79,3 @@ class TOOLKIT_DISPLAY {
   virtual int32_t SetPointerImage(int32_t index, int32_t left, int32_t top, int32_t width, int32_t height,
                                   const uint8_t* pixels);
 };
-
-// The display the toolkit draws on (set by the window manager; null when none).
-extern TOOLKIT_DISPLAY* g_toolkit_display;

@@ -6,7 +6,7 @@
 namespace {
 
 void Line(int32_t sid, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour, const TOOLKIT_RECT* clip) {
-  g_toolkit_display->DrawLine(sid, x1, y1, x2, y2, LookPalette(colour, colour), 1, 0, clip);
+  g_toolkit.display->DrawLine(sid, x1, y1, x2, y2, LookPalette(colour, colour), 1, 0, clip);
 }
 
 // Two-colour edge: `light` on the top and left, `dark` on the bottom and right.
@@ -26,24 +26,24 @@ TOOLKIT_RECT LookInset(const TOOLKIT_RECT& r, int32_t n) {
 }
 
 void LookFill(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip) {
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
-  g_toolkit_display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(colour, colour), 0, 1, 0, clip);
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  g_toolkit.display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(colour, colour), 0, 1, 0, clip);
 }
 
 void LookFrame(int32_t sid, const TOOLKIT_RECT& r, int32_t colour, const TOOLKIT_RECT* clip) {
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   // Lines, not the display's frame, whose right and bottom edges lie one pixel inside.
   Edge(sid, r, colour, colour, clip);
 }
 
 void LookRaised(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   LookFill(sid, r, LOOK_GREY, clip);
   Edge(sid, r, LOOK_WHITE, LOOK_DARK_GREY, clip);
 }
 
 void LookPressed(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   LookFill(sid, r, LOOK_GREY, clip);
   Edge(sid, r, LOOK_DARK_GREY, LOOK_WHITE, clip);
 }
@@ -51,36 +51,36 @@ void LookPressed(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
 TOOLKIT_RECT LookSunkenInside(const TOOLKIT_RECT& r) { return LookInset(r, 2); }
 
 void LookSunken(int32_t sid, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT_RECT* clip) {
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   if (paper >= 0) LookFill(sid, LookSunkenInside(r), paper, clip);
   Edge(sid, r, LOOK_DARK_GREY, LOOK_WHITE, clip);
   Edge(sid, LookInset(r, 1), LOOK_BLACK, LOOK_GREY, clip);
 }
 
 void LookFocus(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
-  g_toolkit_display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), -1, 0,
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  g_toolkit.display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), -1, 0,
                                    0, clip);
 }
 
 void LookText(int32_t sid, int32_t x, int32_t y, const char* text, int32_t ink, int32_t paper,
               const TOOLKIT_RECT* clip, bool hot_keys) {
-  if (g_toolkit_display == nullptr || text == nullptr) return;
-  g_toolkit_display->DrawText(sid, x, y, text, LookPalette(ink, paper), -1, 1, 0, clip, FontWord(hot_keys));
+  if (g_toolkit.display == nullptr || text == nullptr) return;
+  g_toolkit.display->DrawText(sid, x, y, text, LookPalette(ink, paper), -1, 1, 0, clip, FontWord(hot_keys));
 }
 
 int32_t LookTextWidth(const char* text, bool hot_keys) {
-  if (g_toolkit_display == nullptr || text == nullptr) return 0;
-  return g_toolkit_display->MeasureTextWidth(text, FontWord(hot_keys));
+  if (g_toolkit.display == nullptr || text == nullptr) return 0;
+  return g_toolkit.display->MeasureTextWidth(text, FontWord(hot_keys));
 }
 
 int32_t LookLineHeight() {
-  if (g_toolkit_display == nullptr) return 16;
-  const int32_t h = g_toolkit_display->MeasureTextHeight("M", LOOK_FONT);
+  if (g_toolkit.display == nullptr) return 16;
+  const int32_t h = g_toolkit.display->MeasureTextHeight("M", LOOK_FONT);
   return h > 0 ? h : 16;
 }
 
 int32_t LookCellHeight() {
-  if (g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0) return g_toolkit_display->cell_height;
+  if (g_toolkit.display != nullptr && g_toolkit.display->cell_height > 0) return g_toolkit.display->cell_height;
   return 23;
 }

@@ -70,7 +70,7 @@ void TOOLKIT_PULL_DOWN_MENU::Layout(const TOOLKIT_RECT& bar, int32_t parent_scre
 void TOOLKIT_PULL_DOWN_MENU::LayoutItems() {
   int32_t x = true_region.left + 2 + indentation;
   for (TOOLKIT_PULL_DOWN_ITEM* item : items_) {
-    const int32_t width = (g_toolkit_display != nullptr ? g_toolkit_display->MeasureTextWidth(item->Text().c_str(), 1)
+    const int32_t width = (g_toolkit.display != nullptr ? g_toolkit.display->MeasureTextWidth(item->Text().c_str(), 1)
                                                         : 8 * static_cast<int32_t>(item->Text().size())) +
                           kItemGap;
     item->screen_id = screen_id;
@@ -81,7 +81,7 @@ void TOOLKIT_PULL_DOWN_MENU::LayoutItems() {
 }
 
 void TOOLKIT_PULL_DOWN_MENU::Draw() {
-  TOOLKIT_DISPLAY* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit.display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom - 1, LookPalette(LOOK_GREY, LOOK_GREY), 0, 1, 0, nullptr);
@@ -109,7 +109,7 @@ void TOOLKIT_PULL_DOWN_MENU::ClosePopup() {
   if (popup_ == nullptr) return;
   TOOLKIT_POPUP_MENU* popup = popup_;
   switching_ = true;
-  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->CloseWindow(popup);
+  if (g_toolkit.window_manager != nullptr) g_toolkit.window_manager->CloseWindow(popup);
   switching_ = false;
   popup_ = nullptr;
 }
@@ -121,10 +121,10 @@ void TOOLKIT_PULL_DOWN_MENU::OpenItem(int32_t index) {
   current_ = index;
   Draw();
   const TOOLKIT_PULL_DOWN_ITEM* item = items_[static_cast<size_t>(index)];
-  if (item->Items().empty() || g_toolkit_window_manager == nullptr) return;
+  if (item->Items().empty() || g_toolkit.window_manager == nullptr) return;
   popup_ = new TOOLKIT_POPUP_MENU(item->true_region.left, true_region.bottom + 1, item->Items(), this);
-  g_toolkit_open_popup = popup_;
-  g_toolkit_window_manager->Add(popup_);
+  g_toolkit.open_popup = popup_;
+  g_toolkit.window_manager->Add(popup_);
 }
 
 void TOOLKIT_PULL_DOWN_MENU::Deactivate() {

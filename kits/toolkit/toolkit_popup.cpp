@@ -7,7 +7,6 @@
 #include "kits/toolkit/toolkit_window_manager.h"
 #include "kits/toolkit/toolkit_display.h"
 
-TOOLKIT_POPUP_MENU* g_toolkit_open_popup = nullptr;
 
 namespace {
 
@@ -74,14 +73,14 @@ void TOOLKIT_POPUP_ITEM::Choose() {
     return;
   }
   if ((item_flags & MNIF_NO_ACTION) != 0) return;
-  g_toolkit_open_popup = nullptr;
+  g_toolkit.open_popup = nullptr;
   ToolkitCloseTemporaryWindows();
-  if (value != 0 && g_toolkit_event_manager != nullptr) g_toolkit_event_manager->Put(event, QUEUE_PUT_BACK);
+  if (value != 0 && g_toolkit.event_manager != nullptr) g_toolkit.event_manager->Put(event, QUEUE_PUT_BACK);
 }
 
 void ToolkitCloseTemporaryWindows() {
-  if (g_toolkit_window_manager == nullptr) return;
-  for (TOOLKIT_WINDOW_OBJECT* window : g_toolkit_window_manager->Windows()) {
+  if (g_toolkit.window_manager == nullptr) return;
+  for (TOOLKIT_WINDOW_OBJECT* window : g_toolkit.window_manager->Windows()) {
     if ((window->advanced_flags & WOAF_TEMPORARY) == 0) break;
     ToolkitPost(EVT_CLOSE_TEMPORARY);
   }
@@ -96,7 +95,7 @@ TOOLKIT_POPUP_MENU::TOOLKIT_POPUP_MENU(int32_t left, int32_t top, const std::vec
 }
 
 TOOLKIT_POPUP_MENU::~TOOLKIT_POPUP_MENU() {
-  if (g_toolkit_open_popup == this) g_toolkit_open_popup = nullptr;
+  if (g_toolkit.open_popup == this) g_toolkit.open_popup = nullptr;
   if (owner_ != nullptr) owner_->PopupClosed(this);
 }
 
@@ -105,8 +104,8 @@ void TOOLKIT_POPUP_MENU::Layout(const TOOLKIT_RECT& screen, int32_t parent_scree
   int32_t width = 60, height = 4;
   for (const TOOLKIT_POPUP_ITEM* item : items_) {
     height += ItemHeight(item);
-    if (g_toolkit_display != nullptr && !item->IsSeparator()) {
-      const int32_t w = g_toolkit_display->MeasureTextWidth(item->Text().c_str(), 1) + 2 * kTextIndent + 4;
+    if (g_toolkit.display != nullptr && !item->IsSeparator()) {
+      const int32_t w = g_toolkit.display->MeasureTextWidth(item->Text().c_str(), 1) + 2 * kTextIndent + 4;
       if (w > width) width = w;
     }
   }
@@ -133,7 +132,7 @@ int32_t TOOLKIT_POPUP_MENU::ItemAt(int32_t x, int32_t y) const {
 }
 
 void TOOLKIT_POPUP_MENU::Draw() {
-  TOOLKIT_DISPLAY* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit.display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), 1, 1, 0, nullptr);
@@ -233,5 +232,5 @@ void TOOLKIT_POPUP_OWNER::CloseOwnedPopup() {
   TOOLKIT_POPUP_MENU* popup = popup_;
   popup->DetachOwner();
   popup_ = nullptr;
-  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->CloseWindow(popup);
+  if (g_toolkit.window_manager != nullptr) g_toolkit.window_manager->CloseWindow(popup);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kits/toolkit/toolkit_state.h"
 #include "kits/toolkit/toolkit_window_object.h"
 
 class TOOLKIT_POPUP_MENU;
@@ -25,8 +26,6 @@ struct TOOLKIT_MENU_ITEM_ENTRY {
   uint16_t flags;
 };
 
-// The toolkit's record of the open pop-up menu (null when none).
-extern TOOLKIT_POPUP_MENU* g_toolkit_open_popup;
 
 // The lower-case hot key of a text marked with "&" (or "~"), or 0.
 int32_t HotKeyOf(const char* text);

@@ -281,7 +281,6 @@ TOOLKIT_STORAGE_OBJECT UI_STORAGE::OpenObject(const std::string& path) {
   return object;
 }
 
-UI_STORAGE* g_toolkit_resources = nullptr;
 
 UI_STORAGE* ToolkitStorageOpen(const std::string& name, uint32_t /*access*/, int32_t* error) {
   auto* storage = new UI_STORAGE;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kits/toolkit/toolkit_state.h"
+
 // Error numbers of a storage and of its objects.
 constexpr int32_t STORAGE_ERR_NONE = 0;
 // No object or directory of that name (or id).
@@ -178,5 +180,3 @@ bool ToolkitStorageLoadImage(UI_STORAGE* storage, const std::string& directory, 
 // Writes the storage's fatal message to the console and ends the program (exit code 1).
 [[noreturn]] void ToolkitStorageFatal();
 
-// The program's window-resource storage (bitmaps and icons); null until start-up opens it.
-extern UI_STORAGE* g_toolkit_resources;

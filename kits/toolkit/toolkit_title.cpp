@@ -34,7 +34,7 @@ void ToolkitTitleSet(TOOLKIT_TITLE* title, const char* text) {
 }
 
 void TOOLKIT_TITLE::Draw() {
-  TOOLKIT_DISPLAY* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit.display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   TOOLKIT_WINDOW_OBJECT* root = Root();
@@ -72,7 +72,7 @@ TOOLKIT_SYSTEM_BUTTON::~TOOLKIT_SYSTEM_BUTTON() {
 }
 
 void TOOLKIT_SYSTEM_BUTTON::Draw() {
-  TOOLKIT_DISPLAY* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit.display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   const TOOLKIT_RECT face{r.left, r.top, r.right - 1, r.bottom - 1};
@@ -86,10 +86,10 @@ void TOOLKIT_SYSTEM_BUTTON::Draw() {
 }
 
 void TOOLKIT_SYSTEM_BUTTON::OpenMenu() {
-  if (popup_ != nullptr || g_toolkit_window_manager == nullptr || items_.empty()) return;
+  if (popup_ != nullptr || g_toolkit.window_manager == nullptr || items_.empty()) return;
   popup_ = new TOOLKIT_POPUP_MENU(true_region.left, true_region.bottom + 1, items_, this);
-  g_toolkit_open_popup = popup_;
-  g_toolkit_window_manager->Add(popup_);
+  g_toolkit.open_popup = popup_;
+  g_toolkit.window_manager->Add(popup_);
 }
 
 void TOOLKIT_SYSTEM_BUTTON::PopupClosed(TOOLKIT_POPUP_MENU* popup) {
@@ -105,7 +105,7 @@ int32_t TOOLKIT_SYSTEM_BUTTON::HandleEvent(TOOLKIT_EVENT& event) {
     case DEV_MOUSE:
       if (MapEvent(event) != EVT_BEGIN_SELECT) return event.type;
       if (popup_ != nullptr) {
-        g_toolkit_window_manager->CloseWindow(popup_);
+        g_toolkit.window_manager->CloseWindow(popup_);
       } else {
         OpenMenu();
       }

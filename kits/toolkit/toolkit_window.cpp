@@ -168,7 +168,7 @@ void UIW_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen
 }
 
 void UIW_WINDOW::Draw() {
-  TOOLKIT_DISPLAY* display = g_toolkit_display;
+  TOOLKIT_DISPLAY* display = g_toolkit.display;
   if (display == nullptr || true_region.right < true_region.left) return;
   if ((status & WOS_OWNER_DRAW) == 0) {
     const int32_t border = (object_flags & WOF_BORDER) != 0 ? 1 : 0;

@@ -6,7 +6,6 @@
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_display.h"
 
-TOOLKIT_HELP_SYSTEM* g_toolkit_help_system = nullptr;
 
 namespace {
 
@@ -26,9 +25,9 @@ TOOLKIT_WINDOW_MANAGER::TOOLKIT_WINDOW_MANAGER(TOOLKIT_DISPLAY* display, TOOLKIT
                                                TOOLKIT_EXIT_FUNCTION exit_function)
     : exit_function(exit_function), display_(display), events_(events) {
   // The newest manager is the toolkit's (one a run; tests make one after the other).
-  g_toolkit_display = display;
-  g_toolkit_event_manager = events;
-  g_toolkit_window_manager = this;
+  g_toolkit.display = display;
+  g_toolkit.event_manager = events;
+  g_toolkit.window_manager = this;
 }
 
 TOOLKIT_WINDOW_MANAGER::~TOOLKIT_WINDOW_MANAGER() {
@@ -38,10 +37,10 @@ TOOLKIT_WINDOW_MANAGER::~TOOLKIT_WINDOW_MANAGER() {
     windows_.erase(windows_.begin());
     delete window;
   }
-  if (g_toolkit_window_manager == this) {
-    g_toolkit_window_manager = nullptr;
-    g_toolkit_event_manager = nullptr;
-    g_toolkit_display = nullptr;
+  if (g_toolkit.window_manager == this) {
+    g_toolkit.window_manager = nullptr;
+    g_toolkit.event_manager = nullptr;
+    g_toolkit.display = nullptr;
   }
 }
 
@@ -192,7 +191,7 @@ int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
       if ((front->advanced_flags & WOAF_TEMPORARY) != 0) CloseWindow(front);
       return EVT_CLOSE_TEMPORARY;
     case EVT_HELP:
-      if (g_toolkit_help_system != nullptr) g_toolkit_help_system->ShowTopic(this, front->help_context);
+      if (g_toolkit.help_system != nullptr) g_toolkit.help_system->ShowTopic(this, front->help_context);
       return EVT_HELP;
     case DEV_MOUSE:
       return RouteMouse(event);
@@ -210,19 +209,19 @@ int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
 }
 
 void ToolkitWindowManagerAdd(TOOLKIT_WINDOW_OBJECT* window) {
-  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Add(window);
+  if (g_toolkit.window_manager != nullptr) g_toolkit.window_manager->Add(window);
 }
 
 void ToolkitWindowManagerSubtract(TOOLKIT_WINDOW_OBJECT* window) {
-  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Subtract(window);
+  if (g_toolkit.window_manager != nullptr) g_toolkit.window_manager->Subtract(window);
 }
 
 void ToolkitRunNestedLoop(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_NESTED_STEP& step) {
-  TOOLKIT_EVENT_MANAGER* events = g_toolkit_event_manager;
-  TOOLKIT_WINDOW_MANAGER* windows = g_toolkit_window_manager;
+  TOOLKIT_EVENT_MANAGER* events = g_toolkit.event_manager;
+  TOOLKIT_WINDOW_MANAGER* windows = g_toolkit.window_manager;
   if (events == nullptr || windows == nullptr) return;
   // Any drawing bracket left open would keep the pointer off the screen.
-  if (g_toolkit_display != nullptr) g_toolkit_display->EndDraw(0);
+  if (g_toolkit.display != nullptr) g_toolkit.display->EndDraw(0);
   std::vector<TOOLKIT_EVENT> kept;
   size_t kept_commands = 0;
   TOOLKIT_EVENT event;

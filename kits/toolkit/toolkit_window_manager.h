@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "kits/toolkit/toolkit_state.h"
 #include "kits/toolkit/toolkit_window_object.h"
 
 class TOOLKIT_DISPLAY;
@@ -22,8 +23,6 @@ class TOOLKIT_HELP_SYSTEM {
   // Shows the topic of a context (0: the help system's default context).
   virtual void ShowTopic(TOOLKIT_WINDOW_MANAGER* windows, int32_t help_context) = 0;
 };
-// The program's help system (null: help requests do nothing).
-extern TOOLKIT_HELP_SYSTEM* g_toolkit_help_system;
 
 class TOOLKIT_WINDOW_MANAGER {
  public:

@@ -9,18 +9,15 @@
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_display.h"
 
-TOOLKIT_EVENT_MANAGER* g_toolkit_event_manager = nullptr;
-TOOLKIT_WINDOW_MANAGER* g_toolkit_window_manager = nullptr;
-TOOLKIT_BEEP_HOOK g_toolkit_beep_hook = nullptr;
 
 void ToolkitBeep() {
   Host().Log("beep", "toolkit");
-  if (g_toolkit_beep_hook != nullptr) g_toolkit_beep_hook();
+  if (g_toolkit.beep_hook != nullptr) g_toolkit.beep_hook();
 }
 
 bool ToolkitPost(int32_t type) {
-  if (g_toolkit_event_manager == nullptr) return false;
-  return g_toolkit_event_manager->Put(TOOLKIT_EVENT(type), QUEUE_PUT_BACK);
+  if (g_toolkit.event_manager == nullptr) return false;
+  return g_toolkit.event_manager->Put(TOOLKIT_EVENT(type), QUEUE_PUT_BACK);
 }
 
 const TOOLKIT_PALETTE* LookPalette(int32_t foreground, int32_t background) {
@@ -80,9 +77,9 @@ void TOOLKIT_WINDOW_OBJECT::Layout(const TOOLKIT_RECT& client, int32_t parent_sc
     return;
   }
   int32_t cell_w = 1, cell_h = 1;
-  if ((object_flags & WOF_PIXEL_UNITS) == 0 && g_toolkit_display != nullptr) {
-    cell_w = g_toolkit_display->cell_width > 0 ? g_toolkit_display->cell_width : 8;
-    cell_h = g_toolkit_display->cell_height > 0 ? g_toolkit_display->cell_height : 23;
+  if ((object_flags & WOF_PIXEL_UNITS) == 0 && g_toolkit.display != nullptr) {
+    cell_w = g_toolkit.display->cell_width > 0 ? g_toolkit.display->cell_width : 8;
+    cell_h = g_toolkit.display->cell_height > 0 ? g_toolkit.display->cell_height : 23;
   }
   const int32_t width = r.right - r.left + 1, height = r.bottom - r.top + 1;
   true_region.left = client.left + r.left * cell_w;

@@ -7,6 +7,7 @@
 
 #include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_event.h"
+#include "kits/toolkit/toolkit_state.h"
 
 class TOOLKIT_WINDOW_OBJECT;
 class UIW_WINDOW;
@@ -102,14 +103,8 @@ struct TOOLKIT_PALETTE_MAP_ROW {
 // A user function: (object, event, logical code) -> code.
 using TOOLKIT_USER_FUNCTION = int32_t (*)(TOOLKIT_WINDOW_OBJECT* object, TOOLKIT_EVENT& event, int32_t code);
 
-// The toolkit's program-wide objects (the display, g_toolkit_display, in toolkit_display.h).
-extern TOOLKIT_EVENT_MANAGER* g_toolkit_event_manager;
-extern TOOLKIT_WINDOW_MANAGER* g_toolkit_window_manager;
-
 // The error beep (refused clicks and input); calls the beep hook when one is set.
 void ToolkitBeep();
-using TOOLKIT_BEEP_HOOK = void (*)();
-extern TOOLKIT_BEEP_HOOK g_toolkit_beep_hook;
 
 // Posts an event at the end of the toolkit's queue; false when dropped.
 bool ToolkitPost(int32_t type);

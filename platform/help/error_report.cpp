@@ -31,7 +31,7 @@ int32_t ReportError(TOOLKIT_WINDOW_MANAGER* windows, int32_t flags, const char* 
 
 // Builds the report window for the message; `height` in cells.
 UIW_WINDOW* BuildReport(const char* message, int32_t height, bool offer_cancel) {
-  TOOLKIT_DISPLAY* display = g_toolkit_display;
+  TOOLKIT_DISPLAY* display = g_toolkit.display;
   int32_t left = 0, top = 0;
   if (display != nullptr && display->cell_width > 0 && display->cell_height > 0) {
     left = (display->columns / display->cell_width - ERROR_REPORT_WIDTH) / 2;
@@ -59,7 +59,7 @@ UIW_WINDOW* BuildReport(const char* message, int32_t height, bool offer_cancel) 
 }  // namespace
 
 int32_t ErrorReportHeight(const char* message) {
-  TOOLKIT_DISPLAY* display = g_toolkit_display;
+  TOOLKIT_DISPLAY* display = g_toolkit.display;
   const int32_t lines = ToolkitWrapTextLine(message, WrapWidth(display));
   if (display == nullptr || display->cell_height <= 0) return lines + 7;
   const int32_t line_height = display->MeasureTextHeight(message, 1) + display->pre_space + display->post_space;
@@ -101,4 +101,4 @@ int32_t ShowErrorReport(void* error_system, TOOLKIT_WINDOW_MANAGER* windows, int
   return answer;
 }
 
-void InstallErrorReport() { g_toolkit_error_hook = ReportError; }
+void InstallErrorReport() { g_toolkit.error_hook = ReportError; }

@@ -56,8 +56,8 @@ HELP_VIEWER::HELP_VIEWER(const char* help_file, TOOLKIT_WINDOW_MANAGER* windows,
     }
   }
 
-  const int32_t screen_width = g_toolkit_display != nullptr ? g_toolkit_display->columns : 640;
-  const int32_t screen_height = g_toolkit_display != nullptr ? g_toolkit_display->lines : 480;
+  const int32_t screen_width = g_toolkit.display != nullptr ? g_toolkit.display->columns : 640;
+  const int32_t screen_height = g_toolkit.display != nullptr ? g_toolkit.display->lines : 480;
   window_ = new HELP_WINDOW(this, (screen_width - HELP_WINDOW_WIDTH) / 2, (screen_height - HELP_WINDOW_HEIGHT) / 2);
 
   auto* system_button = new TOOLKIT_SYSTEM_BUTTON(0x40, 0);
@@ -80,7 +80,7 @@ HELP_VIEWER::HELP_VIEWER(const char* help_file, TOOLKIT_WINDOW_MANAGER* windows,
 HELP_VIEWER::~HELP_VIEWER() {
   if (window_ != nullptr) {
     window_->Release();
-    TOOLKIT_WINDOW_MANAGER* windows = g_toolkit_window_manager;
+    TOOLKIT_WINDOW_MANAGER* windows = g_toolkit.window_manager;
     if (windows != nullptr && windows->Contains(window_)) windows->Subtract(window_);
   }
   ToolkitStorageClose(storage_);

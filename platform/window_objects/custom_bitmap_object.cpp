@@ -37,7 +37,7 @@ int32_t CUSTOM_BITMAP_WINDOW_OBJECT::HandleEvent(TOOLKIT_EVENT& event) {
 bool CUSTOM_BITMAP_WINDOW_OBJECT::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
   (void)event;
   (void)ccode;
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   TOOLKIT_RECT r = true_region;
   if (display == nullptr || display->WorkBitmap() == nullptr || r.right < r.left || r.bottom < r.top) return false;
   display->ClipWorkBitmap(r.left, r.top, r.right, r.bottom);

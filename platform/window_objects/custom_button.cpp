@@ -6,7 +6,7 @@
 namespace {
 
 // Heights are exact only on a graphics display; text mode keeps the toolkit's cells.
-bool GraphicsMode() { return g_toolkit_display != nullptr && g_toolkit_display->is_text == 0; }
+bool GraphicsMode() { return g_toolkit.display != nullptr && g_toolkit.display->is_text == 0; }
 
 }  // namespace
 

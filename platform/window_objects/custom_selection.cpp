@@ -45,7 +45,7 @@ void CUSTOM_SELECTION::ComputeBounds() {
 }
 
 bool CUSTOM_SELECTION::Contains(int32_t x, int32_t y) const {
-  DISPLAY_DEVICE* display = g_display;
+  DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr || point_count <= 0 || !RectContains(true_region, x, y)) return false;
   // The points are in the parent's coordinates; the true region says where they are now.
   const TOOLKIT_RECT& r = true_region;

@@ -13,8 +13,8 @@ TOOLKIT_PULL_DOWN_MENU* ActiveMenuBar(TOOLKIT_WINDOW_OBJECT* object) {
     TOOLKIT_PULL_DOWN_MENU* menu = root->MenuBar();
     if (menu != nullptr && menu->Active()) return menu;
   }
-  if (g_toolkit_window_manager == nullptr) return nullptr;
-  for (TOOLKIT_WINDOW_OBJECT* window : g_toolkit_window_manager->Windows()) {
+  if (g_toolkit.window_manager == nullptr) return nullptr;
+  for (TOOLKIT_WINDOW_OBJECT* window : g_toolkit.window_manager->Windows()) {
     auto* top = dynamic_cast<UIW_WINDOW*>(window);
     if (top == nullptr) continue;
     TOOLKIT_PULL_DOWN_MENU* menu = top->MenuBar();

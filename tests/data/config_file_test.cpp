@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "kits/dos/dos_path.h"
 #include "support/temp_drive.h"
 
@@ -82,8 +82,8 @@ class CONFIG_FILE_TEST : public ::testing::Test {
     fs::create_directories(other_.Root() / "GONE");
     DosChdir("E:\\GONE");
     fs::remove(other_.Root() / "GONE");
-    g_run_path = "D:\\";
-    g_install_path.clear();
+    g_program.run_path = "D:\\";
+    g_program.install_path.clear();
   }
   void TearDown() override { FreeConfigLines(); }
 
@@ -164,13 +164,13 @@ TEST_F(CONFIG_FILE_TEST, ReadGivesTheCodeOfTheFirstFailingCheck) {
     SCOPED_TRACE(c.name);
     fs::remove(drive_.Root() / "tarnw.CFG");
     if (c.text) drive_.Write("tarnw.CFG", *c.text);
-    g_install_path.clear();
+    g_program.install_path.clear();
     int32_t values[V_COUNT] = {};
     ASSERT_EQ(Read(values), c.code);
-    EXPECT_EQ(g_config_lines, nullptr);
+    EXPECT_EQ(g_config_file.lines, nullptr);
     if (c.code != CFG_OK) continue;
     if (c.value_index >= 0) { EXPECT_EQ(values[c.value_index], c.value); }
-    if (c.install_path != nullptr) { EXPECT_EQ(g_install_path, c.install_path); }
+    if (c.install_path != nullptr) { EXPECT_EQ(g_program.install_path, c.install_path); }
   }
 }
 
@@ -179,20 +179,20 @@ TEST_F(CONFIG_FILE_TEST, ReadKeepsTheTableAndTheKeyLinesWhenAsked) {
   drive_.Write("tarnw.CFG", Join(lines, "\r\n"));
   int32_t values[V_COUNT] = {};
   ASSERT_EQ(Read(values, 0), CFG_OK);
-  ASSERT_NE(g_config_lines, nullptr);
-  EXPECT_EQ(g_config_lines->count, 23);
-  EXPECT_STREQ(g_config_lines->lines[0], "; first");
+  ASSERT_NE(g_config_file.lines, nullptr);
+  EXPECT_EQ(g_config_file.lines->count, 23);
+  EXPECT_STREQ(g_config_file.lines->lines[0], "; first");
   // The first of the three mouse lines counts, in whatever case it is written.
   EXPECT_EQ(values[V_MOUSE], 3);
-  EXPECT_EQ(g_config_option_lines[CFG_OPTION_MOUSE], 1);
-  EXPECT_EQ(g_config_option_lines[CFG_OPTION_FISHING], 22);
-  EXPECT_EQ(g_config_device_lines[CFG_DEVICE_DISPLAY_ID], 6);
-  EXPECT_EQ(g_config_device_lines[CFG_DEVICE_SOUND_DMA], 14);
+  EXPECT_EQ(g_config_file.option_lines[CFG_OPTION_MOUSE], 1);
+  EXPECT_EQ(g_config_file.option_lines[CFG_OPTION_FISHING], 22);
+  EXPECT_EQ(g_config_file.device_lines[CFG_DEVICE_DISPLAY_ID], 6);
+  EXPECT_EQ(g_config_file.device_lines[CFG_DEVICE_SOUND_DMA], 14);
   const int32_t expected[V_COUNT] = {6674, 1, 57365, 544, 7, 1, 1, 1, 3, 1, 1, 1, 1, 1};
   for (int i = 0; i < V_COUNT; ++i) EXPECT_EQ(values[i], expected[i]) << "out-value " << i;
-  EXPECT_EQ(g_option_mouse, 3);
-  EXPECT_EQ(g_option_sound_on, 1);
-  EXPECT_EQ(g_install_path, "D:\\GAMES\\");
+  EXPECT_EQ(g_options.mouse, 3);
+  EXPECT_EQ(g_options.sound_on, 1);
+  EXPECT_EQ(g_program.install_path, "D:\\GAMES\\");
 }
 
 TEST_F(CONFIG_FILE_TEST, ReplaceValueEditsAfterTheFirstEqualsOnly) {
@@ -216,10 +216,10 @@ TEST_F(CONFIG_FILE_TEST, ReplaceValueEditsAfterTheFirstEqualsOnly) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << " text " << c.text);
-    std::string before = (c.line >= 0 && c.line < 3) ? g_config_lines->lines[c.line] : "";
+    std::string before = (c.line >= 0 && c.line < 3) ? g_config_file.lines->lines[c.line] : "";
     EXPECT_EQ(ReplaceConfigValue(c.line, c.text), c.ok);
-    if (c.after != nullptr) { EXPECT_STREQ(g_config_lines->lines[c.line], c.after); }
-    if (!c.ok && c.line >= 0 && c.line < 3) { EXPECT_EQ(before, g_config_lines->lines[c.line]); }
+    if (c.after != nullptr) { EXPECT_STREQ(g_config_file.lines->lines[c.line], c.after); }
+    if (!c.ok && c.line >= 0 && c.line < 3) { EXPECT_EQ(before, g_config_file.lines->lines[c.line]); }
   }
 }
 
@@ -246,7 +246,7 @@ TEST_F(CONFIG_FILE_TEST, WriteChangesOnlyTheOptionValuesAndKeepsABackup) {
   EXPECT_EQ(drive_.Read("tarnw.CFG"), Join(expected, "\r\n"));
   EXPECT_EQ(drive_.Read("tarnw.CF_"), old_text);
   EXPECT_FALSE(IsFile("tarnw.$$$"));
-  EXPECT_EQ(g_config_lines, nullptr);
+  EXPECT_EQ(g_config_file.lines, nullptr);
 
   int32_t values[V_COUNT] = {};
   ASSERT_EQ(Read(values), CFG_OK);
@@ -281,7 +281,7 @@ TEST_F(CONFIG_FILE_TEST, FailedWriteLeavesTheConfigurationAsItWas) {
     if (c.text) { EXPECT_EQ(drive_.Read("tarnw.CFG"), *c.text); }
     EXPECT_FALSE(IsFile("tarnw.CF_"));
     EXPECT_FALSE(IsFile("tarnw.$$$"));
-    EXPECT_EQ(g_config_lines, nullptr);
+    EXPECT_EQ(g_config_file.lines, nullptr);
   }
 }
 

@@ -382,10 +382,10 @@ TEST_F(DataContainerTest, WriterLaysOutComplementedNamesThenDataInOrder) {
 
 TEST_F(DataContainerTest, ContainerAccessorAnswersOnlyOpenNumbers) {
   DATA_CONTAINER container(PutCatalogue("CAT.TCS"));
-  g_containers[CONTAINER_HOT_SPOTS] = &container;
+  g_program.containers[CONTAINER_HOT_SPOTS] = &container;
   EXPECT_EQ(Container(3), &container);
   for (int number : {-1, 0, 2, 8, 1000}) EXPECT_EQ(Container(number), nullptr) << number;
-  g_containers[CONTAINER_HOT_SPOTS] = nullptr;
+  g_program.containers[CONTAINER_HOT_SPOTS] = nullptr;
 }
 
 }  // namespace

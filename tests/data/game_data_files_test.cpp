@@ -15,8 +15,8 @@ namespace {
 class GameDataFilesTest : public GAME_DATA_TEST {
  protected:
   void TearDown() override {
-    g_containers[CONTAINER_SITE] = nullptr;
-    g_containers[CONTAINER_EQUIPMENT] = nullptr;
+    g_program.containers[CONTAINER_SITE] = nullptr;
+    g_program.containers[CONTAINER_EQUIPMENT] = nullptr;
     GAME_DATA_TEST::TearDown();
   }
 };
@@ -101,8 +101,8 @@ TEST_F(GameDataFilesTest, CatalogueAndSiteRecordsList) {
   ASSERT_TRUE(equipment.Write((drive_.Root() / "TARNW.TCE").string()));
   ASSERT_TRUE(site.Write((drive_.Root() / "SITE.TCS").string()));
   DATA_CONTAINER equipment_file("D:\\TARNW.TCE"), site_file("D:\\SITE.TCS");
-  g_containers[CONTAINER_EQUIPMENT] = &equipment_file;
-  g_containers[CONTAINER_SITE] = &site_file;
+  g_program.containers[CONTAINER_EQUIPMENT] = &equipment_file;
+  g_program.containers[CONTAINER_SITE] = &site_file;
   struct CASE {
     const char* extension;
     int type;
@@ -156,13 +156,13 @@ TEST_F(GameDataFilesTest, EveryTextIsShortCrLfAndNeverEmpty) {
       EXPECT_LE(at - 1 - start, TEXT_LINE_WIDTH);
     }
   }
-  g_containers[CONTAINER_TEXTS] = &container;
+  g_program.containers[CONTAINER_TEXTS] = &container;
   TRIP_STATE trip(0, nullptr, 0, nullptr);
   trip.tip_category = 7;
   trip.tip_number = 3;
   trip.LoadTipText();
   EXPECT_NE(std::string(trip.tip_text).find("catfish"), std::string::npos);
-  g_containers[CONTAINER_TEXTS] = nullptr;
+  g_program.containers[CONTAINER_TEXTS] = nullptr;
 }
 
 TEST_F(GameDataFilesTest, WrapTextBreaksAtBlanksAndKeepsParagraphs) {

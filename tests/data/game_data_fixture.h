@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "data/data_container.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "data/record_file.h"
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
@@ -48,7 +48,7 @@ inline RECORD_LIST_ENTRY LureRow(const char* base, const char* description, int3
 class GAME_DATA_TEST : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_run_path = "D:\\";
+    g_program.run_path = "D:\\";
     for (const char* dir : {"ANGLERS", "EQUIPMT", "NOTEBOOK", "TRIPS", "TEXTFILE"})
       std::filesystem::create_directories(drive_.Root() / dir);
     ScriptedDraws().clear();
@@ -59,7 +59,7 @@ class GAME_DATA_TEST : public ::testing::Test {
   }
   void TearDown() override {
     DosSetRandomSource(nullptr);
-    g_containers[CONTAINER_TEXTS] = nullptr;
+    g_program.containers[CONTAINER_TEXTS] = nullptr;
     texts_.reset();
   }
   // Installs a text container 5 holding the given entries.
@@ -69,7 +69,7 @@ class GAME_DATA_TEST : public ::testing::Test {
     ASSERT_TRUE(writer.Write((drive_.Root() / "TEXTS.TCT").string()));
     texts_ = std::make_unique<DATA_CONTAINER>("D:\\TEXTS.TCT");
     ASSERT_EQ(texts_->Status(), CONTAINER_READY);
-    g_containers[CONTAINER_TEXTS] = texts_.get();
+    g_program.containers[CONTAINER_TEXTS] = texts_.get();
   }
   // A host file below the drive as bytes ("ANGLERS/JOE.ANG").
   std::vector<uint8_t> ReadFile(const std::string& relative) const {

@@ -39,7 +39,7 @@ std::vector<uint8_t> ReadHost(const fs::path& path) {
 class RecordFileTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (DATA_CONTAINER*& container : g_containers) container = nullptr;
+    for (DATA_CONTAINER*& container : g_program.containers) container = nullptr;
   }
   // Writes a file below D: ("ANGLERS\\JOE.ANG") and gives its DOS path.
   std::string Put(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -209,8 +209,8 @@ TEST_F(RecordFileTest, CatalogueListsComeFromTheirContainers) {
   ASSERT_TRUE(sites.Write((dir_ / "SITES.TCS").string()));
   DATA_CONTAINER equipment_container("D:\\TARNW.TCE");
   DATA_CONTAINER sites_container("D:\\SITES.TCS");
-  g_containers[CONTAINER_EQUIPMENT] = &equipment_container;
-  g_containers[CONTAINER_SITE] = &sites_container;
+  g_program.containers[CONTAINER_EQUIPMENT] = &equipment_container;
+  g_program.containers[CONTAINER_SITE] = &sites_container;
 
   struct CASE {
     int type;
@@ -236,7 +236,7 @@ TEST_F(RecordFileTest, CatalogueListsComeFromTheirContainers) {
   }
   EXPECT_EQ(equipment_container.Status(), CONTAINER_READY) << "every entry closed again";
 
-  g_containers[CONTAINER_EQUIPMENT] = nullptr;
+  g_program.containers[CONTAINER_EQUIPMENT] = nullptr;
   int32_t count = -1;
   RECORD_LIST_ENTRY* list = nullptr;
   ListRecordFiles("", "", ".ROD", REC_ROD, 3, &count, &list);
@@ -294,7 +294,7 @@ TEST_F(RecordFileTest, CatalogueListsReadInOnePassMatchTheEntryByEntryReading) {
   ASSERT_TRUE(writer.Write((dir_ / "TARNW.TCE").string()));
   DATA_CONTAINER equipment("D:\\TARNW.TCE");
   ASSERT_EQ(equipment.Status(), CONTAINER_READY);
-  g_containers[CONTAINER_EQUIPMENT] = &equipment;
+  g_program.containers[CONTAINER_EQUIPMENT] = &equipment;
 
   struct CASE {
     int type;

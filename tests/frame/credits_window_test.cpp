@@ -25,8 +25,8 @@ class CreditsTest : public TOOLKIT_TEST {
     TOOLKIT_TEST::SetUp();
     ASSERT_EQ(display_->CreateWorkBitmap(), 0);
     ASSERT_EQ(display_->CreatePages(DISPLAY_PAGE_COUNT, page_sizes_), 0);
-    saved_buffer_ = g_palette_buffers[CREDITS_PALETTE_BUFFER];
-    g_palette_buffers[CREDITS_PALETTE_BUFFER] = palette_;
+    saved_buffer_ = g_program.palette_buffers[CREDITS_PALETTE_BUFFER];
+    g_program.palette_buffers[CREDITS_PALETTE_BUFFER] = palette_;
     clock_ = new AMBIENT_DEVICE(DEV_STATE_ON);
     events_->Add(clock_);
     windows_ = std::make_unique<APP_WINDOW_MANAGER>(display_.get(), events_.get());
@@ -34,7 +34,7 @@ class CreditsTest : public TOOLKIT_TEST {
   void TearDown() override {
     SetWindowBuilder(WIN_ABOUT, nullptr);
     windows_.reset();
-    g_palette_buffers[CREDITS_PALETTE_BUFFER] = saved_buffer_;
+    g_program.palette_buffers[CREDITS_PALETTE_BUFFER] = saved_buffer_;
     TOOLKIT_TEST::TearDown();
   }
   int32_t Send(TOOLKIT_WINDOW_OBJECT* window, int32_t type) {

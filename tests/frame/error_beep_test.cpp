@@ -29,8 +29,8 @@ TEST(ErrorBeepTest, PlaysTheRefusedBlipOnlyWhenSoundAndActionSoundsAreOn) {
     if (c.sound_started) {
       ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
     }
-    g_option_sound_on = c.sound_on;
-    g_option_action = c.action;
+    g_options.sound_on = c.sound_on;
+    g_options.action = c.action;
     const size_t before = host->LogLines().size();
     ErrorBeep();
     std::vector<std::string> lines(host->LogLines().begin() + static_cast<long>(before), host->LogLines().end());

@@ -34,14 +34,14 @@ RUN RunScripted(const char* script_text, bool no_mouse) {
   auto previous = HostReplace(std::move(host));
   auto* display = new DISPLAY_DEVICE(0x113, 0);
   display->SetFixedColours();
-  g_display = display;
+  g_program.display = display;
   RUN run;
   testing::internal::CaptureStdout();
   run.code = RunProgramLoop(display, nullptr, nullptr, nullptr, nullptr);
   run.out = testing::internal::GetCapturedStdout();
   run.log = headless->LogLines();
-  EXPECT_EQ(g_display, nullptr);  // deleted on the way out
-  EXPECT_EQ(g_toolkit_window_manager, nullptr);
+  EXPECT_EQ(g_program.display, nullptr);  // deleted on the way out
+  EXPECT_EQ(g_toolkit.window_manager, nullptr);
   HostReplace(std::move(previous));
   return run;
 }

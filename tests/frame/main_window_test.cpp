@@ -69,7 +69,7 @@ class MainWindowTest : public TOOLKIT_TEST {
     sounds_ = std::make_unique<TEST_SOUND_CONTAINER>(drive_);
     ASSERT_TRUE(sounds_->Ready());
     ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
-    g_option_sound_on = g_option_comments = 1;
+    g_options.sound_on = g_options.comments = 1;
     sound_log_ = std::make_unique<SOUND_LOG>(host_);
     clock_ = new AMBIENT_DEVICE(DEV_STATE_ON);
     events_->Add(clock_);

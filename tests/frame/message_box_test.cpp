@@ -51,9 +51,9 @@ class ANSWER_DEVICE : public TOOLKIT_DEVICE {
   }
   int32_t HandleEvent(const TOOLKIT_EVENT&) override { return state; }
   void Poll() override {
-    if (answered_ || g_toolkit_window_manager == nullptr) return;
+    if (answered_ || g_toolkit.window_manager == nullptr) return;
     answered_ = true;
-    seen = ViewOf(g_toolkit_window_manager->First());
+    seen = ViewOf(g_toolkit.window_manager->First());
     for (const TOOLKIT_EVENT& event : script_) event_manager->Put(event, QUEUE_PUT_BACK);
   }
   BOX_VIEW seen;

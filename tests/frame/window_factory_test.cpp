@@ -16,7 +16,7 @@
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
 #include "frame/main_window_subjects.h"
-#include "frame/program_state.h"
+#include "platform/program_state.h"
 #include "frame/view_area.h"
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
@@ -47,7 +47,7 @@ SCENE_SUBJECTS g_scene_subjects;
 
 struct RECORDING_HELP : TOOLKIT_HELP_SYSTEM {
   void ShowTopic(TOOLKIT_WINDOW_MANAGER* windows, int32_t context) override {
-    EXPECT_EQ(windows, g_toolkit_window_manager);
+    EXPECT_EQ(windows, g_toolkit.window_manager);
     contexts.push_back(context);
   }
   std::vector<int32_t> contexts;
@@ -83,21 +83,21 @@ class WindowFactoryTest : public TOOLKIT_TEST {
     SetMainWindowSubjects(&g_scene_subjects);
     // Buffer n holds colour (n, i & 63, 0) at entry i, so each write shows its buffer.
     for (int n = 1; n <= 3; ++n) {
-      saved_buffers_[n] = g_palette_buffers[n];
-      g_palette_buffers[n] = buffers_[n];
-      for (int i = 0; i < 256; ++i) g_palette_buffers[n][i] = RGB_PALETTE{int16_t(n), int16_t(i & 63), 0};
+      saved_buffers_[n] = g_program.palette_buffers[n];
+      g_program.palette_buffers[n] = buffers_[n];
+      for (int i = 0; i < 256; ++i) g_program.palette_buffers[n][i] = RGB_PALETTE{int16_t(n), int16_t(i & 63), 0};
     }
   }
   void TearDown() override {
     if (IsSoundInitialised()) SoundShutdown();
-    if (sounds_ != nullptr) g_containers[CONTAINER_SOUNDS] = saved_sounds_;
+    if (sounds_ != nullptr) g_program.containers[CONTAINER_SOUNDS] = saved_sounds_;
     for (int32_t i = 0; i < CommandRouteCount(); ++i) CommandRoutes()[i].handler = nullptr;
     for (int32_t id = 10201; id <= 10301; ++id) SetWindowBuilder(id, nullptr);
     SetMainWindowSubjects(nullptr);
-    g_toolkit_help_system = nullptr;
-    g_background_loop_voice = -1;
+    g_toolkit.help_system = nullptr;
+    g_program.background_loop_voice = -1;
     RestoreViewArea(1);  // no copy or unlock carries over to the next test
-    for (int n = 1; n <= 3; ++n) g_palette_buffers[n] = saved_buffers_[n];
+    for (int n = 1; n <= 3; ++n) g_program.palette_buffers[n] = saved_buffers_[n];
     TOOLKIT_TEST::TearDown();
   }
   // Starts the sound manager on a container of the place sounds.
@@ -115,10 +115,10 @@ class WindowFactoryTest : public TOOLKIT_TEST {
     ASSERT_TRUE(writer.Write((drive_.Root() / "SOUNDS.TCR").string()));
     sounds_ = std::make_unique<DATA_CONTAINER>(drive_.Dos("SOUNDS.TCR"));
     ASSERT_EQ(sounds_->Status(), 0);
-    saved_sounds_ = g_containers[CONTAINER_SOUNDS];
-    g_containers[CONTAINER_SOUNDS] = sounds_.get();
+    saved_sounds_ = g_program.containers[CONTAINER_SOUNDS];
+    g_program.containers[CONTAINER_SOUNDS] = sounds_.get();
     ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
-    g_option_sound_on = g_option_action = 1;
+    g_options.sound_on = g_options.action = 1;
   }
   // The numbers of the sounds played since the last call.
   std::vector<int32_t> Played() {
@@ -240,8 +240,8 @@ TEST_F(WindowFactoryTest, EachPlaceAndTheWayBackToTheDockHaveTheirSoundsColoursA
     EXPECT_TRUE(ShowsBuffer(c.buffer, c.colours));
 
     main_->trip_state->selected_lure = 5;
-    g_background_loop_voice = c.mode == MODE_MAP ? PlaySound(753, 1, SOUND_DEFAULT_VOLUME) : -1;
-    const int32_t loop = g_background_loop_voice;
+    g_program.background_loop_voice = c.mode == MODE_MAP ? PlaySound(753, 1, SOUND_DEFAULT_VOLUME) : -1;
+    const int32_t loop = g_program.background_loop_voice;
     Played();
     EXPECT_EQ(main_->OpenWindow(WIN_START_VIEW), MODE_DOCK);
     EXPECT_EQ(main_->*c.view, nullptr);
@@ -254,7 +254,7 @@ TEST_F(WindowFactoryTest, EachPlaceAndTheWayBackToTheDockHaveTheirSoundsColoursA
     if (c.mode == MODE_MAP) {
       ASSERT_GE(loop, 0);
       EXPECT_EQ(GetSoundState(loop, 753), 0);  // the voice may carry the next sound
-      EXPECT_EQ(g_background_loop_voice, -1);
+      EXPECT_EQ(g_program.background_loop_voice, -1);
       EXPECT_EQ(g_toggle_buffers, (std::vector<int32_t>{2}));  // the map's own colours
     }
   }
@@ -303,7 +303,7 @@ TEST_F(WindowFactoryTest, ViewAreaCopyComesBackAndKeepsPageZeroLockBalanced) {
   ASSERT_EQ(display_->CreateWorkBitmap(), 0);
   PAGE_SPEC pages[4] = {{640, 480, 0}, {16, 16, 0}, {16, 16, 0}, {640, 480, 0}};
   ASSERT_EQ(display_->CreatePages(4, pages), 0);
-  g_lock_cast = 1;
+  g_program.lock_cast = 1;
   display_->LockPage(0);
   display_->LockPage(0);  // held twice, so a lost unlock cannot hide behind the floor of 0
   ASSERT_EQ(display_->PageLockCount(0), 2);
@@ -345,7 +345,7 @@ TEST_F(WindowFactoryTest, ViewAreaCopyComesBackAndKeepsPageZeroLockBalanced) {
   EXPECT_EQ(display_->PageLockCount(0), 1);
   RestoreViewArea(1);
   EXPECT_EQ(display_->PageLockCount(0), 2);
-  g_lock_cast = 0;
+  g_program.lock_cast = 0;
 }
 
 TEST_F(WindowFactoryTest, RebuildMenuPutsEachModesTableIntoItsItem) {
@@ -411,7 +411,7 @@ TEST_F(WindowFactoryTest, NoTripBarSlidesHelpNextToTripAndBack) {
 
 TEST_F(WindowFactoryTest, HelpCommandsShowTheirTopicsAndAboutOpensItsWindow) {
   RECORDING_HELP help;
-  g_toolkit_help_system = &help;
+  g_toolkit.help_system = &help;
   for (int32_t value : {10502, 10504, 10501, 10999}) Send(value);
   EXPECT_EQ(help.contexts, (std::vector<int32_t>{35, 2, 1, 0}));
   Send(CMD_HELP_ABOUT);

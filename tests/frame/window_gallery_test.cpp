@@ -12,7 +12,7 @@
 
 #include "data/config_file.h"
 #include "data/data_container.h"
-#include "data/program_paths.h"
+#include "platform/program_state.h"
 #include "datagen/storage_help.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
@@ -20,7 +20,7 @@
 #include "frame/game_messages.h"
 #include "frame/main_window.h"
 #include "frame/message_box.h"
-#include "frame/program_state.h"
+#include "platform/program_state.h"
 #include "kits/toolkit/controls/toolkit_button.h"
 #include "kits/toolkit/controls/toolkit_error.h"
 #include "kits/toolkit/controls/toolkit_string.h"
@@ -83,7 +83,7 @@ class CAMERA_DEVICE : public TOOLKIT_DEVICE {
   int32_t HandleEvent(const TOOLKIT_EVENT& event) override { return event.type; }
   void Poll() override {
     if (!armed_) return;
-    auto* front = g_toolkit_window_manager != nullptr ? dynamic_cast<UIW_WINDOW*>(g_toolkit_window_manager->First())
+    auto* front = g_toolkit.window_manager != nullptr ? dynamic_cast<UIW_WINDOW*>(g_toolkit.window_manager->First())
                                                       : nullptr;
     if (front != nullptr && front->TitleText() == title_) {
       armed_ = false;
@@ -125,21 +125,21 @@ class WindowGalleryTest : public testing::Test {
     auto host = std::make_unique<SCRIPTED_HOST>(settings);
     host_ = host.get();
     previous_host_ = HostReplace(std::move(host));
-    saved_run_path_ = g_run_path;
-    saved_install_path_ = g_install_path;
-    g_run_path = "C:\\";
+    saved_run_path_ = g_program.run_path;
+    saved_install_path_ = g_program.install_path;
+    g_program.run_path = "C:\\";
 
     // The configuration, the fonts and pictures, the display: start-up's order.
     int32_t display_code = 0, input = 0, sound = 0, port = 0, irq = 0, dma = 0;
-    ASSERT_EQ(ReadConfiguration(&display_code, &input, &sound, &port, &irq, &dma, &g_option_sonar, &g_option_land,
-                                &g_option_mouse, &g_option_sound_on, &g_option_background, &g_option_action,
-                                &g_option_comments, &g_option_fishing, 1),
+    ASSERT_EQ(ReadConfiguration(&display_code, &input, &sound, &port, &irq, &dma, &g_options.sonar, &g_options.land,
+                                &g_options.mouse, &g_options.sound_on, &g_options.background, &g_options.action,
+                                &g_options.comments, &g_options.fishing, 1),
               0);
     OpenContainer(CONTAINER_FONTS, "TARNW.TCF");
-    OpenContainer(CONTAINER_PICTURES, g_install_path + "SITES\\BO_OSTRL.TCI");
+    OpenContainer(CONTAINER_PICTURES, g_program.install_path + "SITES\\BO_OSTRL.TCI");
     char message[256];
     ASSERT_EQ(StartDisplaySteps(display_code, false, &display_, message, sizeof message), -1) << message;
-    g_display = display_;
+    g_program.display = display_;
     ASSERT_EQ(FinishDisplaySteps(&display_), -1);
 
     // The event manager with its devices in start-up's polling order, the camera last.
@@ -149,8 +149,8 @@ class WindowGalleryTest : public testing::Test {
     events_->Add(new AMBIENT_DEVICE(DEV_STATE_ON));
     camera_ = new CAMERA_DEVICE;
     events_->Add(camera_);
-    g_toolkit_resources = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
-    ASSERT_EQ(g_toolkit_resources->Error(), STORAGE_ERR_NONE);
+    g_toolkit.resources = ToolkitStorageOpen("tarnw.twd", STORAGE_READ);
+    ASSERT_EQ(g_toolkit.resources->Error(), STORAGE_ERR_NONE);
 
     windows_ = new APP_WINDOW_MANAGER(display_, events_);
     main_ = new MAIN_WINDOW(nullptr, nullptr, nullptr);
@@ -159,14 +159,14 @@ class WindowGalleryTest : public testing::Test {
     ConnectFrameWindowBuilders();
     InstallErrorReport();
     help_ = new HELP_VIEWER("tarnw.twh", windows_, 1);
-    g_toolkit_help_system = help_;
+    g_toolkit.help_system = help_;
     ASSERT_NE(help_->Storage(), nullptr);
 
     // As after the intro: the colours faded in, and a New Trip request with no dialog to
     // open leaves the empty main window in mode 0.
     display_->HoldPalette();
     display_->SetFixedColours();
-    display_->SetPalette(10, 236, g_palette_buffers[1] + 10);
+    display_->SetPalette(10, 236, g_program.palette_buffers[1] + 10);
     display_->FadePalette(1, 1, 0, 256, nullptr);
     events_->Put(TOOLKIT_EVENT(WIN_NEW_TRIP), QUEUE_PUT_BACK);
     Pump();
@@ -179,23 +179,23 @@ class WindowGalleryTest : public testing::Test {
 
   void TearDown() override {
     // Start-up's shutdown order: storage, help, window manager, event manager, display.
-    ToolkitStorageClose(g_toolkit_resources);
-    g_toolkit_resources = nullptr;
-    g_toolkit_help_system = nullptr;
+    ToolkitStorageClose(g_toolkit.resources);
+    g_toolkit.resources = nullptr;
+    g_toolkit.help_system = nullptr;
     delete help_;
-    g_toolkit_error_hook = nullptr;
+    g_toolkit.error_hook = nullptr;
     delete windows_;
     delete events_;
     delete display_;
-    g_display = nullptr;
+    g_program.display = nullptr;
     for (int32_t i = 0; i < CommandRouteCount(); ++i) CommandRoutes()[i].handler = nullptr;
     SetWindowBuilder(WIN_ABOUT, nullptr);
     for (int number : {CONTAINER_FONTS, CONTAINER_PICTURES}) {
-      delete g_containers[number];
-      g_containers[number] = saved_containers_[number];
+      delete g_program.containers[number];
+      g_program.containers[number] = saved_containers_[number];
     }
-    g_run_path = saved_run_path_;
-    g_install_path = saved_install_path_;
+    g_program.run_path = saved_run_path_;
+    g_program.install_path = saved_install_path_;
     HostReplace(std::move(previous_host_));
   }
 
@@ -212,9 +212,9 @@ class WindowGalleryTest : public testing::Test {
     }
   }
   void OpenContainer(int number, const std::string& path) {
-    saved_containers_[number] = g_containers[number];
-    g_containers[number] = new DATA_CONTAINER(path.c_str());
-    ASSERT_EQ(g_containers[number]->Status(), 0) << path;
+    saved_containers_[number] = g_program.containers[number];
+    g_program.containers[number] = new DATA_CONTAINER(path.c_str());
+    ASSERT_EQ(g_program.containers[number]->Status(), 0) << path;
   }
 
   // Hands every event to the window manager until the input and the queue stay empty.

@@ -40,7 +40,7 @@ class AmbientDeviceTest : public TOOLKIT_TEST {
     sounds_ = std::make_unique<TEST_SOUND_CONTAINER>(drive_);
     ASSERT_TRUE(sounds_->Ready());
     ASSERT_EQ(SoundInit(0xE015, 0x220, 7, 1), 0);
-    g_option_sound_on = g_option_background = 1;
+    g_options.sound_on = g_options.background = 1;
     sound_log_ = std::make_unique<SOUND_LOG>(host_);
     device_ = new AMBIENT_DEVICE(DEV_STATE_ON);
     events_->Add(device_);

@@ -33,16 +33,16 @@ class DisplayCardTest : public DISPLAY_TEST {
     ASSERT_TRUE(pictures.Write((drive_.Root() / "CARD.TCI").string()));
     font_container_ = std::make_unique<DATA_CONTAINER>(drive_.Dos(FONT_CONTAINER_NAME));
     picture_container_ = std::make_unique<DATA_CONTAINER>(drive_.Dos("CARD.TCI"));
-    saved_[0] = g_containers[CONTAINER_FONTS];
-    saved_[1] = g_containers[CONTAINER_PICTURES];
-    g_containers[CONTAINER_FONTS] = font_container_.get();
-    g_containers[CONTAINER_PICTURES] = picture_container_.get();
+    saved_[0] = g_program.containers[CONTAINER_FONTS];
+    saved_[1] = g_program.containers[CONTAINER_PICTURES];
+    g_program.containers[CONTAINER_FONTS] = font_container_.get();
+    g_program.containers[CONTAINER_PICTURES] = picture_container_.get();
     Start(0x113, 640, 480);
   }
   void TearDown() override {
     Stop();
-    g_containers[CONTAINER_FONTS] = saved_[0];
-    g_containers[CONTAINER_PICTURES] = saved_[1];
+    g_program.containers[CONTAINER_FONTS] = saved_[0];
+    g_program.containers[CONTAINER_PICTURES] = saved_[1];
   }
 
   TEMP_DRIVE drive_;

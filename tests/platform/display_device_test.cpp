@@ -93,7 +93,7 @@ TEST_F(DisplayDeviceTest, PageLocksCountOnlyPageZeroWithLockCastAndNeverGoBelowZ
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "switch " << c.lock_cast << " page " << c.page << " " << c.steps);
-    g_lock_cast = c.lock_cast;
+    g_program.lock_cast = c.lock_cast;
     specs_[0].lock_count = c.spec_count;
     specs_[1].lock_count = 0;
     for (const char* s = c.steps; *s != '\0'; ++s) {
@@ -101,7 +101,7 @@ TEST_F(DisplayDeviceTest, PageLocksCountOnlyPageZeroWithLockCastAndNeverGoBelowZ
     }
     EXPECT_EQ(display_->PageLockCount(c.page), c.want);
   }
-  g_lock_cast = 0;
+  g_program.lock_cast = 0;
 }
 
 TEST_F(DisplayDeviceTest, FadeStepsRoundAndWaitBetweenSteps) {

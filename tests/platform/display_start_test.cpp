@@ -26,7 +26,7 @@ class DisplayStartTest : public testing::Test {
     delete display_;
     DosSetDosMemoryLimit(0);
     if (previous_ != nullptr) HostReplace(std::move(previous_));
-    g_lock_cast = 0;
+    g_program.lock_cast = 0;
   }
   std::unique_ptr<HOST_BACKEND> previous_;
   DISPLAY_DEVICE* display_ = nullptr;
@@ -55,9 +55,9 @@ TEST_F(DisplayStartTest, GoesOnWithPagesLockCastAndMiniCells) {
   Host(640, 480);
   ASSERT_EQ(StartDisplaySteps(0, true, &display_, message_, sizeof message_), -1);
   ASSERT_NE(display_, nullptr);
-  EXPECT_EQ(g_lock_cast, 1);
+  EXPECT_EQ(g_program.lock_cast, 1);
   EXPECT_EQ(display_->colour_count, 16);
-  EXPECT_NE(g_palette_buffers[4], nullptr);
+  EXPECT_NE(g_program.palette_buffers[4], nullptr);
   EXPECT_EQ(display_->PageBitmap(6)->width, 202);
   EXPECT_EQ(FinishDisplaySteps(&display_), -1);
   EXPECT_EQ(display_->mini_cell_width, display_->cell_width);

@@ -51,11 +51,11 @@ class DISPLAY_TEST : public testing::Test {
     if (with_pages) {
       ASSERT_EQ(display_->CreatePages(DISPLAY_PAGE_COUNT, specs_), 0);
     }
-    g_display = display_.get();
+    g_program.display = display_.get();
   }
 
   void Stop() {
-    g_display = nullptr;
+    g_program.display = nullptr;
     display_.reset();
     if (previous_ != nullptr) HostReplace(std::move(previous_));
   }

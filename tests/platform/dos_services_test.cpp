@@ -31,11 +31,11 @@ TEST(DosServicesTest, MinorVersionIsRoundedDownToTens) {
 }
 
 TEST(DosServicesTest, HostFactsAreReported) {
-  EXPECT_EQ(QueryDpmiHost(), g_dpmi_host.virtual_memory);
-  EXPECT_EQ(g_dpmi_host.extender_present, 1);
-  EXPECT_GE(g_dpmi_host.processor, 0);
-  EXPECT_LE(g_dpmi_host.processor, 5);
-  EXPECT_GT(g_dpmi_host.page_size, 0);
+  EXPECT_EQ(QueryDpmiHost(), g_program.dpmi_host.virtual_memory);
+  EXPECT_EQ(g_program.dpmi_host.extender_present, 1);
+  EXPECT_GE(g_program.dpmi_host.processor, 0);
+  EXPECT_LE(g_program.dpmi_host.processor, 5);
+  EXPECT_GT(g_program.dpmi_host.page_size, 0);
   EXPECT_GT(GetFreeMemory(), 0u);
   uint16_t selector = 0;
   void* block = AllocDosMemory(1536, &selector);
@@ -55,11 +55,11 @@ class ReadTextFileTest : public ::testing::Test {
     ASSERT_TRUE(writer.Write((drive_.Root() / "TEXTS.TCT").string()));
     container_ = new DATA_CONTAINER(drive_.Dos("TEXTS.TCT").c_str());
     ASSERT_EQ(container_->Status(), 0);
-    saved_ = g_containers[CONTAINER_TEXTS];
-    g_containers[CONTAINER_TEXTS] = container_;
+    saved_ = g_program.containers[CONTAINER_TEXTS];
+    g_program.containers[CONTAINER_TEXTS] = container_;
   }
   void TearDown() override {
-    g_containers[CONTAINER_TEXTS] = saved_;
+    g_program.containers[CONTAINER_TEXTS] = saved_;
     delete container_;
   }
   TEMP_DRIVE drive_;

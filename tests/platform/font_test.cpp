@@ -26,13 +26,13 @@ class FontTest : public DISPLAY_TEST {
     ASSERT_TRUE(writer.Write((drive_.Root() / FONT_CONTAINER_NAME).string()));
     container_ = std::make_unique<DATA_CONTAINER>(drive_.Dos(FONT_CONTAINER_NAME));
     ASSERT_EQ(container_->Status(), CONTAINER_READY);
-    saved_ = g_containers[CONTAINER_FONTS];
-    g_containers[CONTAINER_FONTS] = container_.get();
+    saved_ = g_program.containers[CONTAINER_FONTS];
+    g_program.containers[CONTAINER_FONTS] = container_.get();
     Start(0x113, 640, 480);
   }
   void TearDown() override {
     Stop();
-    g_containers[CONTAINER_FONTS] = saved_;
+    g_program.containers[CONTAINER_FONTS] = saved_;
   }
 
   TEMP_DRIVE drive_;

@@ -39,22 +39,22 @@ class PcxTest : public DISPLAY_TEST {
  protected:
   void SetUp() override {
     DISPLAY_TEST::SetUp();
-    saved_ = g_containers[CONTAINER_PICTURES];
+    saved_ = g_program.containers[CONTAINER_PICTURES];
   }
   void TearDown() override {
-    g_containers[CONTAINER_PICTURES] = saved_;
+    g_program.containers[CONTAINER_PICTURES] = saved_;
     container_.reset();
     DISPLAY_TEST::TearDown();
   }
   void Pictures(const std::map<std::string, std::vector<uint8_t>>& entries) {
-    g_containers[CONTAINER_PICTURES] = nullptr;
+    g_program.containers[CONTAINER_PICTURES] = nullptr;
     container_.reset();
     CONTAINER_WRITER writer;
     for (const auto& [name, bytes] : entries) writer.Add(name, bytes);
     ASSERT_TRUE(writer.Write((drive_.Root() / "PICS.TCI").string()));
     container_ = std::make_unique<DATA_CONTAINER>(drive_.Dos("PICS.TCI"));
     ASSERT_EQ(container_->Status(), CONTAINER_READY);
-    g_containers[CONTAINER_PICTURES] = container_.get();
+    g_program.containers[CONTAINER_PICTURES] = container_.get();
   }
   uint8_t Page(int page, int x, int y) { return display_->PageBitmap(page)->rows[y][x]; }
 

@@ -97,14 +97,14 @@ class SoundEffectsTest : public ::testing::Test {
     Add(57, Effect(500, 57));
     Add(1000, Effect(700, 100));
     Add(5, Effect(300, 5));
-    saved_ = g_containers[CONTAINER_SOUNDS];
-    g_option_sound_on = g_option_background = g_option_action = g_option_comments = g_option_fishing = 1;
+    saved_ = g_program.containers[CONTAINER_SOUNDS];
+    g_options.sound_on = g_options.background = g_options.action = g_options.comments = g_options.fishing = 1;
     SoundUseKit(&kRecordingKit);
   }
   void TearDown() override {
     SoundShutdown();
     SoundUseKit(nullptr);
-    g_containers[CONTAINER_SOUNDS] = saved_;
+    g_program.containers[CONTAINER_SOUNDS] = saved_;
     delete container_;
     DosSetDosMemoryLimit(0);
     EXPECT_EQ(g_kit.lock_depth, 0);
@@ -119,7 +119,7 @@ class SoundEffectsTest : public ::testing::Test {
     EXPECT_TRUE(writer_.Write((drive_.Root() / "BO_OSTRL.TCR").string()));
     container_ = new DATA_CONTAINER(drive_.Dos("BO_OSTRL.TCR"));
     EXPECT_EQ(container_->Status(), 0);
-    g_containers[CONTAINER_SOUNDS] = container_;
+    g_program.containers[CONTAINER_SOUNDS] = container_;
     return SoundInit(0xE015, 0x220, 7, 1);
   }
   void StartOk() {
@@ -307,15 +307,15 @@ TEST_F(SoundEffectsTest, GatesFollowSoundOnAndTheirCategory) {
     const char* name;
     GATE gate;
     int32_t* option;
-  } gates[] = {{"background", PlayBackgroundSound, &g_option_background},
-               {"action", PlayActionSound, &g_option_action},
-               {"comment", PlayCommentSound, &g_option_comments},
-               {"fishing", PlayFishingSound, &g_option_fishing}};
+  } gates[] = {{"background", PlayBackgroundSound, &g_options.background},
+               {"action", PlayActionSound, &g_options.action},
+               {"comment", PlayCommentSound, &g_options.comments},
+               {"fishing", PlayFishingSound, &g_options.fishing}};
   for (const auto& g : gates) {
     for (int on = 0; on <= 1; ++on) {
       for (int category = 0; category <= 1; ++category) {
         SCOPED_TRACE(std::string(g.name) + " on " + std::to_string(on) + " category " + std::to_string(category));
-        g_option_sound_on = on;
+        g_options.sound_on = on;
         *g.option = category;
         const size_t started = g_kit.chunks.size();
         const int32_t voice = g.gate(57, 0, -1);

@@ -19,7 +19,7 @@ class SoundHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(sounds_.Ready());
-    g_option_sound_on = g_option_comments = 1;
+    g_options.sound_on = g_options.comments = 1;
   }
 
   TEMP_DRIVE drive_;

@@ -79,7 +79,7 @@ TEST_F(IntroScreensTest, EscapeGivesTheStillIntroWithoutClipsOrAnimation) {
   EXPECT_TRUE(Taken(taken, CMD_LOGO_SKIPPED));
   EXPECT_TRUE(Taken(taken, CMD_INTRO_STILL));
   EXPECT_EQ(Played(), (std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC}));
-  const int32_t music_voice = g_intro_music_voice;
+  const int32_t music_voice = g_program.intro_music_voice;
   ASSERT_GE(music_voice, 0);
   ASSERT_NE(main_->start_menu, nullptr);
   int x = 0, y = 0;
@@ -88,7 +88,7 @@ TEST_F(IntroScreensTest, EscapeGivesTheStillIntroWithoutClipsOrAnimation) {
   windows_->CloseWindow(main_->start_menu);
   windows_->CloseWindow(main_->intro_screen);
   EXPECT_EQ(Stopped(), std::vector<int32_t>{music_voice});
-  EXPECT_EQ(g_intro_music_voice, -1);
+  EXPECT_EQ(g_program.intro_music_voice, -1);
 }
 
 TEST_F(IntroScreensTest, IntroScreenAnswersCommandsWithoutBeepingAndPassesInternalOnes) {
@@ -116,8 +116,8 @@ TEST_F(IntroScreensTest, IntroScreenAnswersCommandsWithoutBeepingAndPassesIntern
 
 TEST_F(IntroScreensTest, StartMenuChoicesPostTheirResultsOnceTheMenuIsGone) {
   HELP_RECORDER help;
-  TOOLKIT_HELP_SYSTEM* saved_help = g_toolkit_help_system;
-  g_toolkit_help_system = &help;
+  TOOLKIT_HELP_SYSTEM* saved_help = g_toolkit.help_system;
+  g_toolkit.help_system = &help;
   const struct {
     int32_t command, result;
   } cases[] = {{CMD_START_NEW_TRIP, CMD_OPEN_NEW_TRIP},
@@ -152,7 +152,7 @@ TEST_F(IntroScreensTest, StartMenuChoicesPostTheirResultsOnceTheMenuIsGone) {
   }
   EXPECT_EQ(help.contexts, std::vector<int32_t>(4, START_MENU_HELP_CONTEXT));
   EXPECT_TRUE(Played().empty());
-  g_toolkit_help_system = saved_help;
+  g_toolkit.help_system = saved_help;
 }
 
 }  // namespace

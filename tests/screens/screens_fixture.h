@@ -39,8 +39,8 @@ class SCREENS_TEST : public TOOLKIT_TEST {
     ASSERT_TRUE(writer.Write((drive_.Root() / "PICS.TCI").string()));
     pictures_ = std::make_unique<DATA_CONTAINER>(drive_.Dos("PICS.TCI"));
     ASSERT_EQ(pictures_->Status(), CONTAINER_READY);
-    saved_pictures_ = g_containers[CONTAINER_PICTURES];
-    g_containers[CONTAINER_PICTURES] = pictures_.get();
+    saved_pictures_ = g_program.containers[CONTAINER_PICTURES];
+    g_program.containers[CONTAINER_PICTURES] = pictures_.get();
     sounds_ = std::make_unique<TEST_SOUND_CONTAINER>(
         drive_, std::vector<int32_t>{LOGO_SOUND, INTRO_SOUND_MUSIC, INTRO_SOUND_TILES, INTRO_SOUND_TITLE});
     ASSERT_TRUE(sounds_->Ready());
@@ -58,7 +58,7 @@ class SCREENS_TEST : public TOOLKIT_TEST {
     windows_.reset();
     sound_log_.reset();
     sounds_.reset();
-    g_containers[CONTAINER_PICTURES] = saved_pictures_;
+    g_program.containers[CONTAINER_PICTURES] = saved_pictures_;
     pictures_.reset();
     TOOLKIT_TEST::TearDown();
   }

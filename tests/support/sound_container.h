@@ -28,13 +28,13 @@ class TEST_SOUND_CONTAINER {
     }
     written_ = writer.Write((drive.Root() / "BO_OSTRL.TCR").string());
     container_ = std::make_unique<DATA_CONTAINER>(drive.Dos("BO_OSTRL.TCR"));
-    saved_ = g_containers[CONTAINER_SOUNDS];
-    g_containers[CONTAINER_SOUNDS] = container_.get();
+    saved_ = g_program.containers[CONTAINER_SOUNDS];
+    g_program.containers[CONTAINER_SOUNDS] = container_.get();
   }
   // Stops the sound manager and puts the previous container 7 back.
   ~TEST_SOUND_CONTAINER() {
     SoundShutdown();
-    g_containers[CONTAINER_SOUNDS] = saved_;
+    g_program.containers[CONTAINER_SOUNDS] = saved_;
   }
   TEST_SOUND_CONTAINER(const TEST_SOUND_CONTAINER&) = delete;
   TEST_SOUND_CONTAINER& operator=(const TEST_SOUND_CONTAINER&) = delete;

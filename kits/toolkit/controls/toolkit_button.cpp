@@ -26,8 +26,8 @@ void DrawCheckMark(int32_t sid, const TOOLKIT_RECT& box, bool ticked, const TOOL
   const int32_t x = box.left + 3, y = box.top + 5;
   // A tick two pixels thick: down to the bottom third, then up to the top right.
   for (int32_t t = 0; t < 2; ++t) {
-    g_toolkit_display->DrawLine(sid, x, y + t, x + 2, y + 2 + t, ink, 1, 0, clip);
-    g_toolkit_display->DrawLine(sid, x + 2, y + 2 + t, x + 6, y - 2 + t, ink, 1, 0, clip);
+    g_toolkit.display->DrawLine(sid, x, y + t, x + 2, y + 2 + t, ink, 1, 0, clip);
+    g_toolkit.display->DrawLine(sid, x + 2, y + 2 + t, x + 6, y - 2 + t, ink, 1, 0, clip);
   }
 }
 
@@ -35,11 +35,11 @@ void DrawRadioMark(int32_t sid, const TOOLKIT_RECT& box, bool chosen, const TOOL
   const int32_t r = (box.right - box.left) / 2;
   const int32_t cx = box.left + r, cy = box.top + r;
   // Dark upper-left arc and light lower-right arc around a white well.
-  g_toolkit_display->DrawEllipse(sid, cx, cy, 0, 360, r, r, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, clip);
-  g_toolkit_display->DrawEllipse(sid, cx, cy, 45, 225, r, r, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 0, 0, clip);
-  g_toolkit_display->DrawEllipse(sid, cx, cy, 225, 405, r, r, LookPalette(LOOK_GREY, LOOK_GREY), 0, 0, clip);
+  g_toolkit.display->DrawEllipse(sid, cx, cy, 0, 360, r, r, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, clip);
+  g_toolkit.display->DrawEllipse(sid, cx, cy, 45, 225, r, r, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 0, 0, clip);
+  g_toolkit.display->DrawEllipse(sid, cx, cy, 225, 405, r, r, LookPalette(LOOK_GREY, LOOK_GREY), 0, 0, clip);
   if (chosen) {
-    g_toolkit_display->DrawEllipse(sid, cx, cy, 0, 360, r / 3 + 1, r / 3 + 1, LookPalette(LOOK_BLACK, LOOK_BLACK), 1,
+    g_toolkit.display->DrawEllipse(sid, cx, cy, 0, 360, r / 3 + 1, r / 3 + 1, LookPalette(LOOK_BLACK, LOOK_BLACK), 1,
                                    0, clip);
   }
 }
@@ -154,8 +154,8 @@ bool TOOLKIT_BUTTON::LoadBitmap() {
     bitmap_tried_ = true;
     // The marks of check boxes and radio buttons are drawn here, whatever image they name.
     const bool marked = (button_flags & (BTF_CHECK_BOX | BTF_RADIO_BUTTON)) != 0;
-    if (!marked && !bitmap_name_.empty() && g_toolkit_resources != nullptr &&
-        !ToolkitStorageLoadImage(g_toolkit_resources, "~UI_BITMAP", bitmap_name_, &bitmap_width_, &bitmap_height_,
+    if (!marked && !bitmap_name_.empty() && g_toolkit.resources != nullptr &&
+        !ToolkitStorageLoadImage(g_toolkit.resources, "~UI_BITMAP", bitmap_name_, &bitmap_width_, &bitmap_height_,
                                  &bitmap_)) {
       bitmap_.clear();
     }
@@ -164,7 +164,7 @@ bool TOOLKIT_BUTTON::LoadBitmap() {
 }
 
 void TOOLKIT_BUTTON::Draw() {
-  TOOLKIT_DISPLAY* d = g_toolkit_display;
+  TOOLKIT_DISPLAY* d = g_toolkit.display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left || r.bottom < r.top) return;
   const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;

@@ -6,16 +6,15 @@
 
 #include "kits/toolkit/toolkit_window_object.h"
 
-TOOLKIT_ERROR_HOOK g_toolkit_error_hook = nullptr;
 
 int32_t ToolkitReportError(int32_t flags, const char* format, ...) {
-  if (g_toolkit_error_hook == nullptr || format == nullptr) {
+  if (g_toolkit.error_hook == nullptr || format == nullptr) {
     ToolkitBeep();
     return 0;
   }
   va_list args;
   va_start(args, format);
-  const int32_t answer = g_toolkit_error_hook(g_toolkit_window_manager, flags, format, args);
+  const int32_t answer = g_toolkit.error_hook(g_toolkit.window_manager, flags, format, args);
   va_end(args);
   return answer;
 }

@@ -6,21 +6,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kits/toolkit/toolkit_state.h"
+
 class TOOLKIT_WINDOW_MANAGER;
 
-// The program's error report: (window manager, flags, printf format, its arguments) -> answer.
-using TOOLKIT_ERROR_HOOK = int32_t (*)(TOOLKIT_WINDOW_MANAGER* windows, int32_t flags, const char* format,
-                                       va_list args);
 
 // Flag of a report that offers Cancel besides OK.
 constexpr int32_t ERROR_OFFER_CANCEL = 0x20;
 // The answer of such a report when OK was chosen.
 constexpr int32_t ERROR_OK_WITH_CANCEL = 32;
 
-// The installed error report (null: beep only).
-extern TOOLKIT_ERROR_HOOK g_toolkit_error_hook;
 
-// Reports an error through the hook with g_toolkit_window_manager; without a hook it beeps
+// Reports an error through the hook with g_toolkit.window_manager; without a hook it beeps
 // and answers 0.
 int32_t ToolkitReportError(int32_t flags, const char* format, ...);
 

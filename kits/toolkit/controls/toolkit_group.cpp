@@ -110,7 +110,7 @@ int32_t TOOLKIT_GROUP::HandleEvent(TOOLKIT_EVENT& event) {
 
 void TOOLKIT_GROUP::DrawGroup() {
   const TOOLKIT_RECT& r = true_region;
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this));
   LookFill(screen_id, r, PalettePaper(palette), nullptr);
   if (Framed()) {

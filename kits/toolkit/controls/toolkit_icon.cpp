@@ -18,8 +18,8 @@ void TOOLKIT_ICON::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_scre
   TOOLKIT_WINDOW_OBJECT::Layout(parent_client, parent_screen_id);
   if (!loaded_) {
     loaded_ = true;
-    if (g_toolkit_resources == nullptr || image_name_.empty() ||
-        !ToolkitStorageLoadImage(g_toolkit_resources, "~UI_ICON", image_name_, &width_, &height_, &pixels_)) {
+    if (g_toolkit.resources == nullptr || image_name_.empty() ||
+        !ToolkitStorageLoadImage(g_toolkit.resources, "~UI_ICON", image_name_, &width_, &height_, &pixels_)) {
       pixels_.clear();
     }
   }
@@ -29,9 +29,9 @@ void TOOLKIT_ICON::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_scre
 }
 
 void TOOLKIT_ICON::Draw() {
-  if (g_toolkit_display == nullptr || !HasImage() || true_region.right < true_region.left) return;
+  if (g_toolkit.display == nullptr || !HasImage() || true_region.right < true_region.left) return;
   const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;
-  g_toolkit_display->DrawBitmap(screen_id, true_region.left, true_region.top, width_, height_, pixels_.data(), nullptr,
+  g_toolkit.display->DrawBitmap(screen_id, true_region.left, true_region.top, width_, height_, pixels_.data(), nullptr,
                                 clip, nullptr, nullptr);
 }
 

@@ -41,7 +41,7 @@ void TOOLKIT_PROMPT::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_sc
 
 void TOOLKIT_PROMPT::Draw() {
   const TOOLKIT_RECT& r = true_region;
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this));
   LookFill(screen_id, r, PalettePaper(palette), clip);

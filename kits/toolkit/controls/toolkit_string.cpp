@@ -182,7 +182,7 @@ void TOOLKIT_STRING::KeepCaretInView(const TOOLKIT_RECT& area) {
 
 void TOOLKIT_STRING::Draw() {
   const TOOLKIT_RECT& r = true_region;
-  if (g_toolkit_display == nullptr || r.right < r.left || r.bottom < r.top) return;
+  if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
   const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;
   const bool item = (object_flags & WOF_LIST_ITEM) != 0;
   const bool focus = ToolkitHasFocus(this);
@@ -228,6 +228,6 @@ void TOOLKIT_STRING::Draw() {
   if (Editable() && focus) {
     const std::string before = shown.substr(0, static_cast<size_t>(cursor_ - first_shown_));
     const int32_t caret = x + LookTextWidth(before.c_str(), false);
-    g_toolkit_display->DrawLine(screen_id, caret, y, caret, y + line - 1, LookPalette(ink, ink), 1, 0, &text_clip);
+    g_toolkit.display->DrawLine(screen_id, caret, y, caret, y + line - 1, LookPalette(ink, ink), 1, 0, &text_clip);
   }
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr int32_t kButtonWidth = 18;
 
 int32_t FieldHeight() {
-  return g_toolkit_display != nullptr && g_toolkit_display->cell_height > 0 ? g_toolkit_display->cell_height : 23;
+  return g_toolkit.display != nullptr && g_toolkit.display->cell_height > 0 ? g_toolkit.display->cell_height : 23;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ TOOLKIT_COMBO_BOX::~TOOLKIT_COMBO_BOX() {
   TOOLKIT_COMBO_DROP_DOWN* drop_down = drop_down_;
   drop_down_ = nullptr;
   drop_down->DetachBox();
-  if (g_toolkit_window_manager != nullptr) g_toolkit_window_manager->Subtract(drop_down);
+  if (g_toolkit.window_manager != nullptr) g_toolkit.window_manager->Subtract(drop_down);
   delete drop_down;
 }
 
@@ -69,19 +69,19 @@ void TOOLKIT_COMBO_BOX::DataSet(const char* text) {
 }
 
 bool TOOLKIT_COMBO_BOX::DropDownOpen() const {
-  return drop_down_ != nullptr && g_toolkit_window_manager != nullptr && g_toolkit_window_manager->Contains(drop_down_);
+  return drop_down_ != nullptr && g_toolkit.window_manager != nullptr && g_toolkit.window_manager->Contains(drop_down_);
 }
 
 void TOOLKIT_COMBO_BOX::OpenDropDown() {
-  if (DropDownOpen() || Count() == 0 || g_toolkit_window_manager == nullptr) return;
+  if (DropDownOpen() || Count() == 0 || g_toolkit.window_manager == nullptr) return;
   if (drop_down_ == nullptr) drop_down_ = new TOOLKIT_COMBO_DROP_DOWN(this);
   drop_down_->SetCurrentIndex(CurrentIndex());
-  g_toolkit_window_manager->Add(drop_down_);
+  g_toolkit.window_manager->Add(drop_down_);
   DrawBox();
 }
 
 void TOOLKIT_COMBO_BOX::CloseDropDown() {
-  if (DropDownOpen()) g_toolkit_window_manager->Subtract(drop_down_);
+  if (DropDownOpen()) g_toolkit.window_manager->Subtract(drop_down_);
 }
 
 void TOOLKIT_COMBO_BOX::DropDownClosed() {
@@ -91,7 +91,7 @@ void TOOLKIT_COMBO_BOX::DropDownClosed() {
 }
 
 void TOOLKIT_COMBO_BOX::DrawBox() {
-  if (g_toolkit_display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
+  if (g_toolkit.display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this) & ~PM_SELECTED);
   LookSunken(screen_id, true_region, PalettePaper(palette), nullptr);
   const int32_t text_top = client_.top + (client_.bottom - client_.top + 1 - LookLineHeight()) / 2;

@@ -79,7 +79,7 @@ void TOOLKIT_COMBO_DROP_DOWN::ScrollTo(int32_t position) {
 }
 
 void TOOLKIT_COMBO_DROP_DOWN::Draw() {
-  if (g_toolkit_display == nullptr || box_ == nullptr || screen_id == 0) return;
+  if (g_toolkit.display == nullptr || box_ == nullptr || screen_id == 0) return;
   LookFrame(screen_id, true_region, LOOK_BLACK, nullptr);
   ListDrawRows(this, box_->Children(), top_, current_, RowArea(), screen_id);
   if (box_->ScrollBar() != nullptr) box_->ScrollBar()->Draw();

@@ -57,7 +57,7 @@ void TOOLKIT_VERTICAL_LIST::ScrollTo(int32_t position) {
 }
 
 void TOOLKIT_VERTICAL_LIST::DrawList() {
-  if (g_toolkit_display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
+  if (g_toolkit.display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this) & ~PM_SELECTED);
   if ((object_flags & WOF_BORDER) != 0) {
     LookSunken(screen_id, true_region, PalettePaper(palette), nullptr);

@@ -7,12 +7,12 @@
 #include "kits/toolkit/toolkit_display.h"
 
 void LookArrow(int32_t id, const TOOLKIT_RECT& box, bool up) {
-  if (g_toolkit_display == nullptr) return;
+  if (g_toolkit.display == nullptr) return;
   const int32_t cx = (box.left + box.right) / 2;
   const int32_t cy = (box.top + box.bottom) / 2;
   for (int32_t row = 0; row < 4; ++row) {
     const int32_t y = up ? cy - 2 + row : cy + 1 - row;
-    g_toolkit_display->DrawLine(id, cx - row, y, cx + row, y, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0, nullptr);
+    g_toolkit.display->DrawLine(id, cx - row, y, cx + row, y, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0, nullptr);
   }
 }
 
@@ -69,7 +69,7 @@ void TOOLKIT_SCROLL_BAR::DragTo(int32_t thumb_top) {
 }
 
 void TOOLKIT_SCROLL_BAR::Draw() {
-  if (g_toolkit_display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
+  if (g_toolkit.display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
   const TOOLKIT_RECT track = Track();
   LookFill(screen_id, track, LOOK_WHITE, nullptr);  // a pale track so the raised thumb stands out
   LookFrame(screen_id, true_region, LOOK_DARK_GREY, nullptr);

@@ -203,7 +203,7 @@ bool TOOLKIT_TEXT::Insert(char c) {
 }
 
 void TOOLKIT_TEXT::Draw() {
-  if (g_toolkit_display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
+  if (g_toolkit.display == nullptr || screen_id == 0 || true_region.right < true_region.left) return;
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this));
   const int32_t ink = PaletteInk(palette), paper = PalettePaper(palette);
   if ((object_flags & WOF_BORDER) != 0) {
@@ -223,7 +223,7 @@ void TOOLKIT_TEXT::Draw() {
   if (!ViewOnly() && (status & WOS_CURRENT) != 0 && cursor_row >= 0 && cursor_row < VisibleLines()) {
     const int32_t x = client.left + ColumnOf(cursor_);
     const int32_t y = client.top + cursor_row * height;
-    g_toolkit_display->DrawLine(screen_id, x, y, x, y + height - 1, LookPalette(ink, ink), 1, 0, &client);
+    g_toolkit.display->DrawLine(screen_id, x, y, x, y + height - 1, LookPalette(ink, ink), 1, 0, &client);
   }
   if (scroll_bar_ != nullptr) scroll_bar_->Draw();
 }

@@ -52,7 +52,7 @@ TEST(ToolkitDisplayTest, WindowsGetTheirRegionsBackToFrontAndDrawOnTheirOwnScree
   RECORDING_DISPLAY display;
   TOOLKIT_EVENT_MANAGER events(&display, 100);
   TOOLKIT_WINDOW_MANAGER windows(&display, &events, nullptr);
-  EXPECT_EQ(g_toolkit_display, &display);
+  EXPECT_EQ(g_toolkit.display, &display);
   windows.Add(TitledWindow("Back", 10, 10));
   EXPECT_EQ(display.regions, (std::vector<std::string>{"0: 0,0 319,199", "1: 10,10 109,89"}));
   display.regions.clear();

@@ -70,13 +70,13 @@ class TOOLKIT_TEST : public testing::Test {
     previous_ = HostReplace(std::move(host));
     display_ = std::make_unique<DISPLAY_DEVICE>(0x113, 0);
     ASSERT_EQ(display_->installed, 1);
-    g_display = display_.get();
+    g_program.display = display_.get();
     events_ = std::make_unique<TOOLKIT_EVENT_MANAGER>(display_.get(), 100);
   }
   void TearDown() override {
     windows_.reset();
     events_.reset();
-    g_display = nullptr;
+    g_program.display = nullptr;
     display_.reset();
     HostReplace(std::move(previous_));
   }

@@ -170,14 +170,14 @@ TEST_F(WindowManagerTest, KeysFollowAddingOrderAndEscF1AndDoubleClicksAreMapped)
   Key("x");
   EXPECT_EQ(log_, (std::vector<std::string>{"second key", "first key"}));
   RECORDING_HELP help_system;
-  g_toolkit_help_system = &help_system;
+  g_toolkit.help_system = &help_system;
   Key("F1");
   Key("Esc");
   EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_HELP, EVT_CLOSE}));
   TOOLKIT_EVENT help(EVT_HELP);
   windows_->HandleEvent(help);
   EXPECT_EQ(g_help_context, 35);
-  g_toolkit_help_system = nullptr;
+  g_toolkit.help_system = nullptr;
   log_.clear();
   const TOOLKIT_RECT box = first->true_region;
   Click(box.left + 2, box.top + 2);

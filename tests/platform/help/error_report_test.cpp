@@ -92,11 +92,11 @@ class ErrorReportTest : public TOOLKIT_TEST {
     windows_ = std::move(recording);
     events_->Add(new GUARD_DEVICE);
     g_beeps = 0;
-    g_toolkit_beep_hook = CountBeep;
+    g_toolkit.beep_hook = CountBeep;
   }
   void TearDown() override {
-    g_toolkit_beep_hook = nullptr;
-    g_toolkit_error_hook = nullptr;
+    g_toolkit.beep_hook = nullptr;
+    g_toolkit.error_hook = nullptr;
     TOOLKIT_TEST::TearDown();
   }
   // Sets the button the next report gets clicked, and queues the event that starts it.
@@ -170,7 +170,7 @@ TEST_F(ErrorReportTest, WindowIsModalCentredAndFitsTheWrappedMessage) {
 
 TEST_F(ErrorReportTest, LongMessageIsCutToTheBufferAndHookPassesArguments) {
   InstallErrorReport();
-  ASSERT_NE(g_toolkit_error_hook, nullptr);
+  ASSERT_NE(g_toolkit.error_hook, nullptr);
   std::string words;
   for (int i = 0; i < 400; ++i) words += "fish ";
   ClickNext("~OK");

@@ -16,10 +16,10 @@ class CONTROLS_TEST : public TOOLKIT_TEST {
     MakeWindowManager();
     dialog_ = new UIW_WINDOW(20, 20, 400, 300, WOF_PIXEL_UNITS | WOF_BORDER, 0, 0);
     g_reports.clear();
-    g_toolkit_error_hook = RecordReport;
+    g_toolkit.error_hook = RecordReport;
   }
   void TearDown() override {
-    g_toolkit_error_hook = nullptr;
+    g_toolkit.error_hook = nullptr;
     if (!shown_) delete dialog_;
     windows_.reset();
     TOOLKIT_TEST::TearDown();

@@ -132,7 +132,7 @@ TEST_F(FieldTest, IntegerIsCheckedWhenTheFocusMovesOnAndLettersAreRefused) {
   EXPECT_EQ(value, 5);
   EXPECT_STREQ(field->DataGet(), "5");
   // Without an error report installed a refused entry only beeps.
-  g_toolkit_error_hook = nullptr;
+  g_toolkit.error_hook = nullptr;
   dialog_->SetCurrent(field);
   Type("0");
   Keys({"Enter"});

@@ -108,9 +108,9 @@ int32_t Format(char* buffer, size_t size, const char* format, ...) {
 using ToolkitErrorTest = TOOLKIT_TEST;
 
 TEST_F(ToolkitErrorTest, ReportGoesThroughTheHookAndMessagesAreBounded) {
-  g_toolkit_error_hook = RecordingHook;
+  g_toolkit.error_hook = RecordingHook;
   EXPECT_EQ(ToolkitReportError(ERROR_OFFER_CANCEL, "bad %d of %s", 7, "ten"), ERROR_OK_WITH_CANCEL);
-  g_toolkit_error_hook = nullptr;
+  g_toolkit.error_hook = nullptr;
   EXPECT_EQ(g_hook_calls, std::vector<std::string>{"32 bad 7 of ten"});
   EXPECT_EQ(ToolkitReportError(0, "no hook"), 0);
   EXPECT_EQ(host_->CountLog("beep"), 1);

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <new>
 
-#include "platform/program_state.h"
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_path.h"
+#include "platform/program_state.h"
 
 CONFIG_FILE_STATE g_config_file;
 GAME_OPTIONS g_options;
@@ -37,8 +37,8 @@ struct OPTION_KEY {
 
 // In the order of the file's values and of the checks.
 const OPTION_KEY kOptionKeys[CFG_OPTION_COUNT] = {
-    {"FOPTIONSONAR=", 1, CFG_ERR_FISHING_OPTIONS},     {"FOPTIONLAND=", 1, CFG_ERR_FISHING_OPTIONS},
-    {"FOPTIONMOUSE=", 5, CFG_ERR_FISHING_OPTIONS},     {"SOPTIONON=", 1, CFG_ERR_SOUND_OPTIONS},
+    {"FOPTIONSONAR=", 1, CFG_ERR_FISHING_OPTIONS},    {"FOPTIONLAND=", 1, CFG_ERR_FISHING_OPTIONS},
+    {"FOPTIONMOUSE=", 5, CFG_ERR_FISHING_OPTIONS},    {"SOPTIONON=", 1, CFG_ERR_SOUND_OPTIONS},
     {"SOPTIONBACKGROUND=", 1, CFG_ERR_SOUND_OPTIONS}, {"SOPTIONACTION=", 1, CFG_ERR_SOUND_OPTIONS},
     {"SOPTIONCOMMENTS=", 1, CFG_ERR_SOUND_OPTIONS},   {"SOPTIONFISHING=", 1, CFG_ERR_SOUND_OPTIONS},
 };
@@ -89,7 +89,8 @@ int ValidateConfigLines(CONFIG_VALUES* values) {
   if (!ReadConfigDirectory("INSTPATH=", &values->install_path, &line)) return CFG_ERR_INSTALL_PATH;
 
   char id[CONFIG_LINE_SIZE];
-  if (!ReadConfigDevice("DISPLAY", id, sizeof id, &values->display_mode, &g_config_file.device_lines[CFG_DEVICE_DISPLAY_ID],
+  if (!ReadConfigDevice("DISPLAY", id, sizeof id, &values->display_mode,
+                        &g_config_file.device_lines[CFG_DEVICE_DISPLAY_ID],
                         &g_config_file.device_lines[CFG_DEVICE_DISPLAY_MODE]))
     return CFG_ERR_DISPLAY;
   if (!ReadConfigDevice("INPUT", id, sizeof id, &values->input_mode, &g_config_file.device_lines[CFG_DEVICE_INPUT_ID],
@@ -249,8 +250,8 @@ bool ReplaceConfigValue(int32_t line, const char* text) {
 
 int ReadConfiguration(int32_t* display_mode, int32_t* input_mode, int32_t* sound_mode, int32_t* sound_address,
                       int32_t* sound_irq, int32_t* sound_dma, int32_t* sonar, int32_t* land, int32_t* mouse,
-                      int32_t* sound_on, int32_t* background, int32_t* action, int32_t* comments,
-                      int32_t* fishing, int free_table) {
+                      int32_t* sound_on, int32_t* background, int32_t* action, int32_t* comments, int32_t* fishing,
+                      int free_table) {
   CONFIG_VALUES values;
   int result = ReadAndValidate(&values);
   if (result != CFG_OK) return result;
@@ -285,8 +286,8 @@ int ReadConfiguration(int32_t* display_mode, int32_t* input_mode, int32_t* sound
   return CFG_OK;
 }
 
-int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound_on, int32_t background,
-                       int32_t action, int32_t comments, int32_t fishing) {
+int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound_on, int32_t background, int32_t action,
+                       int32_t comments, int32_t fishing) {
   // The file may have changed since start-up; only a file that still validates is edited.
   CONFIG_VALUES values;
   if (ReadAndValidate(&values) != CFG_OK) return CFG_ERR_WRITE_INVALID;

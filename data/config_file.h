@@ -8,33 +8,33 @@
 
 // Result codes of ReadConfiguration (and of the line reading every reader shares).
 enum : int {
-  CFG_OK = 0,                     // the file is valid
-  CFG_ERR_OPEN = -1,              // the file cannot be opened
-  CFG_ERR_LINE_TOO_LONG = -2,     // a line, counting its line feed, is 80 characters or more
-  CFG_ERR_TOO_MANY_LINES = -3,    // more than 40 lines
-  CFG_ERR_VERSION_MISSING = -4,   // no VERSION= key
-  CFG_ERR_RUN_PATH = -5,          // RUNPATH= missing or not an existing directory
-  CFG_ERR_INSTALL_PATH = -6,      // INSTPATH= missing or not an existing directory
-  CFG_ERR_VERSION = -10,          // VERSION= outside 100 to the program's version
-  CFG_ERR_DISPLAY = -11,          // DISPLAYID= or DISPLAYMODE= missing or malformed
-  CFG_ERR_INPUT = -12,            // INPUTID= or INPUTMODE= missing or malformed
-  CFG_ERR_SOUND = -13,            // SOUNDID= or SOUNDMODE= missing or malformed
-  CFG_ERR_SOUND_PORTS = -14,      // SOUNDADDR=, SOUNDIRQ= or SOUNDDMA= missing or malformed
-  CFG_ERR_FISHING_OPTIONS = -15,  // an FOPTION key missing or out of range
-  CFG_ERR_SOUND_OPTIONS = -16,    // an SOPTION key missing or out of range
-  CFG_ERR_NO_DEVICE_MODE = -100,  // display or input mode is 0
-  CFG_ERR_NO_MEMORY = -100,       // the line table cannot be allocated
+  CFG_OK = 0,                        // the file is valid
+  CFG_ERR_OPEN = -1,                 // the file cannot be opened
+  CFG_ERR_LINE_TOO_LONG = -2,        // a line, counting its line feed, is 80 characters or more
+  CFG_ERR_TOO_MANY_LINES = -3,       // more than 40 lines
+  CFG_ERR_VERSION_MISSING = -4,      // no VERSION= key
+  CFG_ERR_RUN_PATH = -5,             // RUNPATH= missing or not an existing directory
+  CFG_ERR_INSTALL_PATH = -6,         // INSTPATH= missing or not an existing directory
+  CFG_ERR_VERSION = -10,             // VERSION= outside 100 to the program's version
+  CFG_ERR_DISPLAY = -11,             // DISPLAYID= or DISPLAYMODE= missing or malformed
+  CFG_ERR_INPUT = -12,               // INPUTID= or INPUTMODE= missing or malformed
+  CFG_ERR_SOUND = -13,               // SOUNDID= or SOUNDMODE= missing or malformed
+  CFG_ERR_SOUND_PORTS = -14,         // SOUNDADDR=, SOUNDIRQ= or SOUNDDMA= missing or malformed
+  CFG_ERR_FISHING_OPTIONS = -15,     // an FOPTION key missing or out of range
+  CFG_ERR_SOUND_OPTIONS = -16,       // an SOPTION key missing or out of range
+  CFG_ERR_NO_DEVICE_MODE = -100,     // display or input mode is 0
+  CFG_ERR_NO_MEMORY = -100,          // the line table cannot be allocated
   CFG_ERR_RUN_PATH_MISMATCH = -200,  // RUNPATH= is not the directory the program runs in
 };
 
 // Result codes of WriteConfigOptions.
 enum : int {
-  CFG_ERR_WRITE_INVALID = -1000,      // the file on disk no longer validates
-  CFG_ERR_WRITE_NO_EQUALS = -10,      // an option line cannot take its new value
-  CFG_ERR_WRITE_BACKUP_DELETE = -1,   // the old backup cannot be deleted
-  CFG_ERR_WRITE_BACKUP_RENAME = -2,   // the file cannot be renamed to the backup
-  CFG_ERR_WRITE_CREATE = -3,          // the new file cannot be created or put in place
-  CFG_ERR_WRITE_SHORT = -4,           // the new file could not be written in full
+  CFG_ERR_WRITE_INVALID = -1000,     // the file on disk no longer validates
+  CFG_ERR_WRITE_NO_EQUALS = -10,     // an option line cannot take its new value
+  CFG_ERR_WRITE_BACKUP_DELETE = -1,  // the old backup cannot be deleted
+  CFG_ERR_WRITE_BACKUP_RENAME = -2,  // the file cannot be renamed to the backup
+  CFG_ERR_WRITE_CREATE = -3,         // the new file cannot be created or put in place
+  CFG_ERR_WRITE_SHORT = -4,          // the new file could not be written in full
 };
 
 // The configuration file in the current directory.
@@ -150,10 +150,10 @@ bool ReplaceConfigValue(int32_t line, const char* text);
 // install path, the option variables and every out-value, and frees the table when asked.
 int ReadConfiguration(int32_t* display_mode, int32_t* input_mode, int32_t* sound_mode, int32_t* sound_address,
                       int32_t* sound_irq, int32_t* sound_dma, int32_t* sonar, int32_t* land, int32_t* mouse,
-                      int32_t* sound_on, int32_t* background, int32_t* action, int32_t* comments,
-                      int32_t* fishing, int free_table);
+                      int32_t* sound_on, int32_t* background, int32_t* action, int32_t* comments, int32_t* fishing,
+                      int free_table);
 
 // Rewrites the eight option values of the configuration file, keeping every other line and a
 // backup of the previous file; 0 or a CFG_ERR_WRITE_ code.
-int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound_on, int32_t background,
-                       int32_t action, int32_t comments, int32_t fishing);
+int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound_on, int32_t background, int32_t action,
+                       int32_t comments, int32_t fishing);

@@ -24,9 +24,9 @@ enum CONTAINER_BASE : int32_t { CONTAINER_IN_RUN_DIRECTORY = 0, CONTAINER_IN_INS
 
 // One row of the container table.
 struct CONTAINER_LOCATION {
-  int number;              // CONTAINER_ number
-  CONTAINER_BASE base;     // the directory its path is relative to
-  const char* dos_path;    // the path below that directory, with DOS separators
+  int number;            // CONTAINER_ number
+  CONTAINER_BASE base;   // the directory its path is relative to
+  const char* dos_path;  // the path below that directory, with DOS separators
 };
 
 // The container table, in the order start-up opens them (numbers 1 to 7).

@@ -14,7 +14,6 @@
 #include "kits/dos/dos_file.h"
 #include "platform/dos_services.h"
 
-
 namespace {
 
 // The one stream buffer lent to whichever container opens an entry while it is free.
@@ -76,9 +75,7 @@ bool MatchesFindPattern(const char* name, const char* key) {
 }
 
 // Only reading modes: a writing mode would truncate the whole container.
-bool IsReadMode(const char* mode) {
-  return mode != nullptr && mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
-}
+bool IsReadMode(const char* mode) { return mode != nullptr && mode[0] == 'r' && std::strchr(mode, '+') == nullptr; }
 
 }  // namespace
 

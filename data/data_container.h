@@ -121,7 +121,6 @@ class DATA_CONTAINER {
   uint16_t directory_selector_;
 };
 
-
 // The container numbered `number`, or null when it is not open or the number is bad.
 inline DATA_CONTAINER* Container(int number) {
   return (number >= 1 && number <= CONTAINER_LAST_NUMBER) ? g_program.containers[number] : nullptr;

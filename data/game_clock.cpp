@@ -88,7 +88,7 @@ void TRIP_STATE::AdvanceClockBy(int32_t hundredths) {
 // Boat travel ends before sunset, so it never meets midnight; the clock is only kept below it.
 void TRIP_STATE::AddTravelTime(int32_t hundredths) {
   AddClockHundredths(&statistics.travel_hours, &statistics.travel_minutes, &statistics.travel_seconds,
-                &travel_hundredths, hundredths);
+                     &travel_hundredths, hundredths);
   if (clock_running == 0) return;
   int64_t now = static_cast<int64_t>(GetGameTime()) + hundredths;
   if (now > TOOLKIT_TIME_DAY - 1) now = TOOLKIT_TIME_DAY - 1;
@@ -104,8 +104,7 @@ void TRIP_STATE::DriftWeather(TOOLKIT_TIME now) {
   bool morning = now <= kNoon;
   float f = 0.0f;
   if (morning) {
-    if (now > sunrise && kNoon > sunrise)
-      f = static_cast<float>(now - sunrise) / static_cast<float>(kNoon - sunrise);
+    if (now > sunrise && kNoon > sunrise) f = static_cast<float>(now - sunrise) / static_cast<float>(kNoon - sunrise);
   } else if (sunset_time > kNoon) {
     f = static_cast<float>(now - kNoon) / static_cast<float>(sunset_time - kNoon);
   }

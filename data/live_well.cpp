@@ -8,7 +8,6 @@
 #include "kits/dos/dos_system.h"
 #include "platform/vector_math.h"
 
-
 namespace {
 
 // Ounces from which the catch texts drop the ounces (100 pounds).
@@ -177,8 +176,9 @@ void TRIP_STATE::UpdateStatistics(int32_t change, int32_t ticks) {
   if (fishing != 0 && ticks != 0)
     AddClockHundredths(&s.fishing_hours, &s.fishing_minutes, &s.fishing_seconds, &fishing_hundredths, ticks);
 
-  int64_t fished = static_cast<int64_t>(ClockTimeValue(CLOCK_TIME{s.fishing_hours, s.fishing_minutes,
-                                                                  s.fishing_seconds})) + fishing_hundredths;
+  int64_t fished =
+      static_cast<int64_t>(ClockTimeValue(CLOCK_TIME{s.fishing_hours, s.fishing_minutes, s.fishing_seconds})) +
+      fishing_hundredths;
   int64_t average = s.caught > 0 ? (fished * 2 + s.caught) / (2 * static_cast<int64_t>(s.caught)) : fished;
   int64_t seconds = average / 100;
   int64_t minutes = seconds / 60 + (seconds % 60 >= 30 ? 1 : 0);

@@ -19,8 +19,7 @@ constexpr int TRIP_FORMAT_SIZE = PROGRAM_TRIP_TEXT_SIZE;
 enum : int32_t { SORT_SPECIES = 0, SORT_WEIGHT = 1, SORT_LENGTH = 2, SORT_TIME = 3 };
 
 // Statistics changes: a fish kept, released from the hook, released from the live well.
-enum : int32_t { CATCH_CHANGE_NONE = 0, CATCH_CHANGE_KEPT = 1, CATCH_CHANGE_RELEASED = -1,
-                 CATCH_CHANGE_UNKEPT = -2 };
+enum : int32_t { CATCH_CHANGE_NONE = 0, CATCH_CHANGE_KEPT = 1, CATCH_CHANGE_RELEASED = -1, CATCH_CHANGE_UNKEPT = -2 };
 
 // Catch index arguments: the selected catch and the pending catch.
 constexpr int32_t CATCH_SELECTED = -1;
@@ -30,10 +29,10 @@ constexpr int32_t CATCH_WEIGHT_VALUE = 1000;
 
 // One fish landed.
 struct CATCH_RECORD {
-  int32_t species;     // SPECIES_ id; -1 for no pending catch
-  int32_t weight;      // ounces
-  int32_t length;      // inches
-  int32_t hour;        // game time when landed
+  int32_t species;  // SPECIES_ id; -1 for no pending catch
+  int32_t weight;   // ounces
+  int32_t length;   // inches
+  int32_t hour;     // game time when landed
   int32_t minute;
   int32_t catch_id;    // (rand << 16) + rand
   int32_t time_stamp;  // calendar seconds since 1970

@@ -102,8 +102,8 @@ bool CutExtension(const char* name, size_t extension_length, std::string* base) 
 
 // One pass over the container: every entry's header is checked as OpenRecordFile checks it,
 // but the file is opened once for the whole list, not once a record.
-void ListContainer(DATA_CONTAINER* container, const std::string& extension, int type, int32_t capacity,
-                   int32_t* count, RECORD_LIST_ENTRY* list) {
+void ListContainer(DATA_CONTAINER* container, const std::string& extension, int type, int32_t capacity, int32_t* count,
+                   RECORD_LIST_ENTRY* list) {
   if (container == nullptr || *count >= capacity) return;
   const std::string pattern = "*" + extension;
   container->ReadEntryHeads(pattern.c_str(), RECORD_HEADER_SIZE, [&](const CONTAINER_ENTRY_HEAD& head) {
@@ -118,8 +118,8 @@ void ListContainer(DATA_CONTAINER* container, const std::string& extension, int 
   });
 }
 
-void ListDirectory(const std::string& folder, const std::string& extension, int type, int32_t capacity,
-                   int32_t* count, RECORD_LIST_ENTRY* list) {
+void ListDirectory(const std::string& folder, const std::string& extension, int type, int32_t capacity, int32_t* count,
+                   RECORD_LIST_ENTRY* list) {
   std::string pattern = folder + "*" + extension;
   DOS_FIND find{};
   for (int found = DosFindFirst(pattern.c_str(), DOS_ATTR_NORMAL, &find); found == 0 && *count < capacity;
@@ -232,8 +232,8 @@ void AbandonRecordFile(FILE* stream) {
 }
 
 // The directory argument is unused for the container types: their entries have no path.
-void ListRecordFiles(const char* directory, const char* subdirectory, const char* extension, int type,
-                     int32_t capacity, int32_t* count, RECORD_LIST_ENTRY** list) {
+void ListRecordFiles(const char* directory, const char* subdirectory, const char* extension, int type, int32_t capacity,
+                     int32_t* count, RECORD_LIST_ENTRY** list) {
   if (capacity <= 0) capacity = RECORD_LIST_DEFAULT_CAPACITY;
   int32_t found = 0;
   RECORD_LIST_ENTRY* entries = new RECORD_LIST_ENTRY[capacity]();
@@ -243,7 +243,8 @@ void ListRecordFiles(const char* directory, const char* subdirectory, const char
   } else if (type >= REC_LURE && type <= REC_LINE) {
     ListContainer(Container(CONTAINER_EQUIPMENT), ext, type, capacity, &found, entries);
   } else {
-    std::string folder = std::string(directory != nullptr ? directory : "") + (subdirectory != nullptr ? subdirectory : "");
+    std::string folder =
+        std::string(directory != nullptr ? directory : "") + (subdirectory != nullptr ? subdirectory : "");
     ListDirectory(folder, ext, type, capacity, &found, entries);
   }
   // Rods, reels and lines keep the catalogue's own order.
@@ -266,8 +267,8 @@ int32_t FindRecordListEntry(const char* key, int32_t count, const RECORD_LIST_EN
   return -1;
 }
 
-int InsertRecordListEntry(const char* base, const char* description, int type, int version, int value,
-                          int32_t* count, RECORD_LIST_ENTRY* list, int32_t capacity) {
+int InsertRecordListEntry(const char* base, const char* description, int type, int version, int value, int32_t* count,
+                          RECORD_LIST_ENTRY* list, int32_t capacity) {
   if (count == nullptr || list == nullptr || *count < 0 || *count >= capacity) return 0;
   RECORD_LIST_ENTRY& entry = list[*count];
   CopyText(entry.base, sizeof entry.base, base);
@@ -297,8 +298,8 @@ int32_t RemoveRecordListEntry(const char* description, int32_t* count, RECORD_LI
   return index;
 }
 
-void SelectRecordsByValue(int32_t count, const RECORD_LIST_ENTRY* list, int32_t key, int32_t maximum,
-                          int32_t* selected, int32_t* indexes) {
+void SelectRecordsByValue(int32_t count, const RECORD_LIST_ENTRY* list, int32_t key, int32_t maximum, int32_t* selected,
+                          int32_t* indexes) {
   int32_t taken = 0;
   if (list != nullptr && indexes != nullptr) {
     for (int32_t i = 0; i < count && taken < maximum; ++i) {

@@ -84,8 +84,8 @@ void AbandonRecordFile(FILE* stream);
 // 0) come from container 2 and lures, rods, reels and lines (4 to 7) from container 6, for
 // which the directory and subdirectory are unused. `*list` is allocated with
 // new RECORD_LIST_ENTRY[capacity] and owned by the caller (delete[]).
-void ListRecordFiles(const char* directory, const char* subdirectory, const char* extension, int type,
-                     int32_t capacity, int32_t* count, RECORD_LIST_ENTRY** list);
+void ListRecordFiles(const char* directory, const char* subdirectory, const char* extension, int type, int32_t capacity,
+                     int32_t* count, RECORD_LIST_ENTRY** list);
 
 // Index of the first entry matching `key`, or -1. Mode 2: base name equals the key; mode 1:
 // description equals it; any other: equal in the first 8 characters. ASCII case is ignored.
@@ -93,9 +93,8 @@ int32_t FindRecordListEntry(const char* key, int32_t count, const RECORD_LIST_EN
 
 // Adds an entry and re-sorts the list by description; 1, or 0 (nothing changed) when the
 // count has reached `capacity`.
-int InsertRecordListEntry(const char* base, const char* description, int type, int version, int value,
-                          int32_t* count, RECORD_LIST_ENTRY* list,
-                          int32_t capacity = RECORD_LIST_SAVE_CAPACITY);
+int InsertRecordListEntry(const char* base, const char* description, int type, int version, int value, int32_t* count,
+                          RECORD_LIST_ENTRY* list, int32_t capacity = RECORD_LIST_SAVE_CAPACITY);
 
 // Stores a new description and version in the entry found by the first 8 characters of the
 // description; its index, or -1 when there is none.
@@ -107,8 +106,8 @@ int32_t RemoveRecordListEntry(const char* description, int32_t* count, RECORD_LI
 
 // Stores in `indexes`, in list order, the indexes of at most `maximum` entries whose value is
 // `key`; their number goes to `selected`.
-void SelectRecordsByValue(int32_t count, const RECORD_LIST_ENTRY* list, int32_t key, int32_t maximum,
-                          int32_t* selected, int32_t* indexes);
+void SelectRecordsByValue(int32_t count, const RECORD_LIST_ENTRY* list, int32_t key, int32_t maximum, int32_t* selected,
+                          int32_t* indexes);
 
 // Turns a display name (1 to 31 of letters, digits and spaces) into a file base name: its
 // first 8 characters upper-cased, spaces as "_". 1 when valid, else 0 and an empty name.

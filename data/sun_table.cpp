@@ -7,6 +7,7 @@
 
 namespace {
 
+// clang-format off
 const SUN_TIMES kSunTable[SUN_TABLE_DAYS] = {
     // May
     {600, 2012}, {559, 2013}, {557, 2014}, {556, 2016}, {555, 2017}, {553, 2018}, {552, 2019},
@@ -39,9 +40,8 @@ const SUN_TIMES kSunTable[SUN_TABLE_DAYS] = {
     {656, 1905}, {657, 1903}, {659, 1901}, {700, 1900}, {701, 1858}, {702, 1856}, {704, 1854},
     {705, 1852}, {706, 1850},
 };
+// clang-format on
 
 }  // namespace
 
-const SUN_TIMES* SunTimesOfDay(int index) {
-  return index >= 0 && index < SUN_TABLE_DAYS ? &kSunTable[index] : nullptr;
-}
+const SUN_TIMES* SunTimesOfDay(int index) { return index >= 0 && index < SUN_TABLE_DAYS ? &kSunTable[index] : nullptr; }

@@ -95,8 +95,8 @@ int TRIP_STATE::SaveTackleBox() {
     out.PutI32(item.count);
     out.PutI32(item.limit);
   }
-  if (SaveRecordBody(TacklePath(tackle_box.base), REC_TACKLE_BOX, TACKLE_BOX_VERSION, tackle_box.name,
-                     out.Bytes()) == 0)
+  if (SaveRecordBody(TacklePath(tackle_box.base), REC_TACKLE_BOX, TACKLE_BOX_VERSION, tackle_box.name, out.Bytes()) ==
+      0)
     return 0;
   tackle_changed = 0;
   return 1;
@@ -200,8 +200,8 @@ const char* TRIP_STATE::FormatTackleItem(int32_t item) const {
   g_program.trip_text[0] = '\0';
   if (item == -1) item = selected_tackle_item;
   if (item < 0 || item >= tackle_box.item_count) return g_program.trip_text;
-  std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%s (%d)", LureDescription(tackle_box.items[item].lure),
-                tackle_box.items[item].count);
+  std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%s (%d)",
+                LureDescription(tackle_box.items[item].lure), tackle_box.items[item].count);
   return g_program.trip_text;
 }
 

@@ -38,11 +38,11 @@ struct TACKLE_ITEM {
 
 // The angler's box.
 struct TACKLE_BOX {
-  char base[14];       // file base name; "+" when never saved, "" after a reset
-  char name[32];       // display name
-  int32_t lure_units;  // sum of the counts of items that are not live bait
-  int32_t live_units;  // sum of the counts of live-bait items
-  int32_t item_count;  // 0..40
+  char base[14];                        // file base name; "+" when never saved, "" after a reset
+  char name[32];                        // display name
+  int32_t lure_units;                   // sum of the counts of items that are not live bait
+  int32_t live_units;                   // sum of the counts of live-bait items
+  int32_t item_count;                   // 0..40
   TACKLE_ITEM items[TACKLE_BOX_ITEMS];  // sorted by the lures' descriptions, case ignored
 };
 

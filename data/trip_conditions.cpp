@@ -14,8 +14,8 @@
 const SEASON_MONTH g_season_months[SEASON_MONTHS] = {{0, 31}, {3, 30}, {5, 31}, {1, 31}, {4, 30}};
 
 const MONTH_WEATHER g_month_weather[SEASON_MONTHS] = {
-    {6.9f, 18.0f, 0.0f, 34.8f, 8.2f, 11.0f},    {12.2f, 23.3f, 0.0f, 30.8f, 11.0f, 18.2f},
-    {15.1f, 26.0f, 0.0f, 28.4f, 18.2f, 20.3f},  {14.2f, 25.1f, 0.0f, 27.8f, 20.3f, 23.4f},
+    {6.9f, 18.0f, 0.0f, 34.8f, 8.2f, 11.0f},   {12.2f, 23.3f, 0.0f, 30.8f, 11.0f, 18.2f},
+    {15.1f, 26.0f, 0.0f, 28.4f, 18.2f, 20.3f}, {14.2f, 25.1f, 0.0f, 27.8f, 20.3f, 23.4f},
     {9.9f, 20.0f, 0.0f, 26.2f, 23.4f, 15.2f},
 };
 
@@ -25,14 +25,13 @@ namespace {
 
 const char* const kLuck[] = {"Very Lucky", "Lucky", "Normal"};
 const char* const kLevel[] = {"Beginner", "Amateur", "Professional"};
-const char* const kSpecies[] = {"Unknown", "Smallmouth Bass", "Largemouth Bass", "Pike", "Walleye",
-                                "Muskie",  "Perch",           "Sunfish",         "Catfish", "!",
-                                "Boot",    "Branch",          "Weed"};
+const char* const kSpecies[] = {"Unknown", "Smallmouth Bass", "Largemouth Bass", "Pike", "Walleye", "Muskie",
+                                "Perch",   "Sunfish",         "Catfish",         "!",    "Boot",    "Branch",
+                                "Weed"};
 const char* const kSpeciesCodes[] = {"SM", "LM", "NP", "WY", "MK", "YP", "SF", "CF", "!!", "BO", "BR", "AL"};
 const char* const kSortOrders[] = {"Order By Species", "Order By Weight", "Order By Length", "Order By Time"};
-const char* const kLureCategories[] = {"Crankbaits",   "Spoons",         "Surface Lures",
-                                       "Vibrating Lures", "Jigs",         "Spinner Baits",
-                                       "Miscellaneous Lures", "Live Baits"};
+const char* const kLureCategories[] = {"Crankbaits", "Spoons",        "Surface Lures",       "Vibrating Lures",
+                                       "Jigs",       "Spinner Baits", "Miscellaneous Lures", "Live Baits"};
 const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kMonthShort[] = {"Jan.", "Feb.", "Mar.", "Apr.", "May",  "June",
@@ -129,7 +128,7 @@ void TRIP_STATE::ComputeDayConditions() {
   const MONTH_WEATHER& row = g_month_weather[index];
 
   float third = (row.air_high - row.air_low) / 3.0f;
-  float base = temperature == TEMP_COLD ? row.air_low
+  float base = temperature == TEMP_COLD   ? row.air_low
                : temperature == TEMP_MILD ? row.air_low + third
                                           : row.air_high - third;
   air_start = DrawAbove(third) + base - static_cast<float>(wind);
@@ -150,8 +149,8 @@ void TRIP_STATE::ComputeDayConditions() {
   }
 
   int32_t days = g_season_months[index].days;
-  water_start = row.water_first + (row.water_last - row.water_first) / static_cast<float>(days - 1) *
-                                      static_cast<float>(day - 1);
+  water_start =
+      row.water_first + (row.water_last - row.water_first) / static_cast<float>(days - 1) * static_cast<float>(day - 1);
   if (temperature == TEMP_HOT) water_start += 0.5f;
   if (temperature == TEMP_COLD) water_start -= 0.5f;
 

@@ -78,17 +78,17 @@ extern const MONTH_WEATHER g_month_weather[SEASON_MONTHS];
 extern const float g_wind_direction_weights[8];
 
 // The name texts the dialogs show; each gives "" for a value outside its table.
-const char* LuckName(int32_t luck);              // "Very Lucky", "Lucky", "Normal"
-const char* LevelName(int32_t level);            // "Beginner", "Amateur", "Professional"
-const char* SpeciesName(int32_t species);        // ids 0..12, "Unknown" to "Weed"
-const char* SpeciesCode(int32_t species);        // ids 1..12, "SM" to "AL"
-const char* SortOrderName(int32_t order);        // 0..3, "Order By Species" ...
-const char* LureCategoryName(int32_t category);  // 0..7, "Crankbaits" ... "Live Baits"
-const char* MonthName(int32_t month);            // 1..12, "January" ...
-const char* MonthAbbreviation(int32_t month);    // 1..12, "Jan." ... "May", "June" ...
-const char* SkyName(int32_t sky);                // "Sunny", "Cloudy", "Rainy"
+const char* LuckName(int32_t luck);                // "Very Lucky", "Lucky", "Normal"
+const char* LevelName(int32_t level);              // "Beginner", "Amateur", "Professional"
+const char* SpeciesName(int32_t species);          // ids 0..12, "Unknown" to "Weed"
+const char* SpeciesCode(int32_t species);          // ids 1..12, "SM" to "AL"
+const char* SortOrderName(int32_t order);          // 0..3, "Order By Species" ...
+const char* LureCategoryName(int32_t category);    // 0..7, "Crankbaits" ... "Live Baits"
+const char* MonthName(int32_t month);              // 1..12, "January" ...
+const char* MonthAbbreviation(int32_t month);      // 1..12, "Jan." ... "May", "June" ...
+const char* SkyName(int32_t sky);                  // "Sunny", "Cloudy", "Rainy"
 const char* TemperatureName(int32_t temperature);  // "Hot", "Mild", "Cold"
-const char* WindName(int32_t wind);              // "Calm", "Breezy", "Windy"
+const char* WindName(int32_t wind);                // "Calm", "Breezy", "Windy"
 
 // Days before the trip date since May 1 (the sun table's index); -1 outside the season months.
 int SeasonDayIndex(int32_t month, int32_t day);

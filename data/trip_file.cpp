@@ -105,10 +105,10 @@ void TransferRanges(IO& io, TRIP_FILE_FIELDS& t) {
   io.Int(notes.top_line);
   io.Int(notes.cursor);
   TRIP_STATISTICS& s = t.statistics;
-  for (int32_t* value : {&s.elapsed_hours, &s.elapsed_minutes, &s.average_hours, &s.average_minutes,
-                         &s.travel_hours, &s.travel_minutes, &s.travel_seconds, &s.fishing_hours,
-                         &s.fishing_minutes, &s.fishing_seconds, &s.remaining_hours, &s.remaining_minutes,
-                         &s.caught, &s.released, &s.kept, &s.heaviest, &s.total})
+  for (int32_t* value :
+       {&s.elapsed_hours, &s.elapsed_minutes, &s.average_hours, &s.average_minutes, &s.travel_hours, &s.travel_minutes,
+        &s.travel_seconds, &s.fishing_hours, &s.fishing_minutes, &s.fishing_seconds, &s.remaining_hours,
+        &s.remaining_minutes, &s.caught, &s.released, &s.kept, &s.heaviest, &s.total})
     io.Int(*value);
   RESUME_VIEW_STATE& r = t.resume;
   io.Int(r.place_id);
@@ -149,16 +149,14 @@ bool TripFieldsValid(const TRIP_FILE_FIELDS& t, int32_t lure_count) {
   if (!InRange(t.sky, 0, 2) || !InRange(t.temperature, 0, 2) || !InRange(t.wind, 0, 2) ||
       !InRange(t.wind_direction, 0, 7))
     return false;
-  for (float value : {t.air_start, t.air_now, t.wind_start, t.wind_now, t.water_start, t.water_now,
-                      t.lure_distance, t.resume.boat_x, t.resume.boat_y, t.resume.boat_z, t.resume.view_heading,
-                      t.resume.boat_heading})
+  for (float value : {t.air_start, t.air_now, t.wind_start, t.wind_now, t.water_start, t.water_now, t.lure_distance,
+                      t.resume.boat_x, t.resume.boat_y, t.resume.boat_z, t.resume.view_heading, t.resume.boat_heading})
     if (!std::isfinite(value)) return false;
   if (!InRange(t.fishing, 0, 1) || !InRange(t.catch_count, 0, LIVE_WELL_CAPACITY)) return false;
   for (int32_t i = 0; i < t.catch_count; ++i) {
     const CATCH_RECORD& fish = t.live_well[i];
     if (!InRange(fish.species, SPECIES_SMALLMOUTH_BASS, SPECIES_SPECIAL) || !InRange(fish.weight, 0, kMostOunces) ||
-        !InRange(fish.length, 0, kMostInches) ||
-        !InRange(fish.hour, 0, 23) || !InRange(fish.minute, 0, 59))
+        !InRange(fish.length, 0, kMostInches) || !InRange(fish.hour, 0, 23) || !InRange(fish.minute, 0, 59))
       return false;
   }
   if (!InRange(t.sort_order, SORT_SPECIES, SORT_TIME) || !InRange(t.boots, 0, kMostBoots)) return false;

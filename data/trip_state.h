@@ -32,15 +32,15 @@ struct CLOCK_TIME {
 
 // The view a loaded trip resumes: where, and how the scene looked.
 struct RESUME_VIEW_STATE {
-  int32_t place_id;        // PLACE_ value; 0 or -1 when there is nothing to resume
-  int32_t repellent;       // 1 while the fish repellent is on
+  int32_t place_id;   // PLACE_ value; 0 or -1 when there is nothing to resume
+  int32_t repellent;  // 1 while the fish repellent is on
   float boat_x, boat_y, boat_z;
   float view_heading;
   float boat_heading;
-  int32_t drag_setting;    // the reel's drag
-  int32_t reel_speed;      // the reel indicator
+  int32_t drag_setting;  // the reel's drag
+  int32_t reel_speed;    // the reel indicator
   int32_t map_zoom;
-  int32_t toggle_count;    // 0..7
+  int32_t toggle_count;  // 0..7
   int32_t toggles[RESUME_TOGGLES];
 };
 
@@ -54,9 +54,9 @@ struct TRIP_FILE_FIELDS {
   CLOCK_TIME game_time;
   CLOCK_TIME trip_start;
   CLOCK_TIME sunset;
-  int32_t sky;          // SKY_
-  int32_t temperature;  // TEMP_
-  int32_t wind;         // WIND_
+  int32_t sky;                 // SKY_
+  int32_t temperature;         // TEMP_
+  int32_t wind;                // WIND_
   float air_start, air_now;    // degrees Celsius
   float wind_start, wind_now;  // km/h
   int32_t wind_direction;      // 0..7
@@ -267,9 +267,9 @@ struct TRIP_STATE : TRIP_FILE_FIELDS {
   int32_t clock_running = {};
   int32_t last_tick = {};
   int32_t kept_ticks = {};
-  int32_t clock_hundredths = {};  // game time below the whole second, carried between advances
+  int32_t clock_hundredths = {};    // game time below the whole second, carried between advances
   int32_t fishing_hundredths = {};  // the same for the fishing time of the statistics
-  int32_t travel_hundredths = {};  // and for the travel time
+  int32_t travel_hundredths = {};   // and for the travel time
 
  private:
   void ApplyDefaultAngler();

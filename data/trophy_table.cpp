@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/field_codec.h"
-#include "platform/program_state.h"
 #include "data/trip_state.h"
+#include "platform/program_state.h"
 
 const int32_t g_trophy_place_points[TROPHY_PLACES] = {100, 70, 50, 30, 10};
 
@@ -27,8 +27,8 @@ void PutEntry(FIELD_WRITER* out, const TROPHY_ENTRY& entry) {
 bool GetEntry(FIELD_READER* in, TROPHY_ENTRY* entry) {
   in->GetBytes(entry->name, sizeof entry->name);
   entry->name[sizeof entry->name - 1] = '\0';  // a full name is cut, never read past
-  for (int32_t* value : {&entry->value, &entry->length, &entry->month, &entry->day, &entry->catch_id,
-                         &entry->time_stamp})
+  for (int32_t* value :
+       {&entry->value, &entry->length, &entry->month, &entry->day, &entry->catch_id, &entry->time_stamp})
     in->GetI32(value);
   return !in->Failed() && entry->value >= 0 && entry->length >= 0 && entry->month >= SEASON_FIRST_MONTH &&
          entry->month <= SEASON_LAST_MONTH && entry->day >= 1 && entry->day <= 31;

@@ -30,10 +30,10 @@ inline constexpr char TROPHY_FILE_DESCRIPTION[] = "Tarnwick Trophies";
 
 // One place or award.
 struct TROPHY_ENTRY {
-  char name[32];       // angler
-  int32_t value;       // ounces, points or boots
-  int32_t length;      // inches; 0 for awards
-  int32_t month;       // 5..9
+  char name[32];   // angler
+  int32_t value;   // ounces, points or boots
+  int32_t length;  // inches; 0 for awards
+  int32_t month;   // 5..9
   int32_t day;
   int32_t catch_id;    // species places only
   int32_t time_stamp;  // species places only

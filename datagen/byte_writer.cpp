@@ -37,8 +37,7 @@ void BYTE_WRITER::PutText(const std::string& text, size_t size) {
   bytes_.insert(bytes_.end(), size - length, 0);
 }
 
-std::vector<uint8_t> MakeRecordHeader(int16_t type, int16_t version, int16_t value,
-                                      const std::string& description) {
+std::vector<uint8_t> MakeRecordHeader(int16_t type, int16_t version, int16_t value, const std::string& description) {
   BYTE_WRITER out;
   out.PutBytes("TARNW", 6);  // the five letters and their NUL
   out.PutI16(type);

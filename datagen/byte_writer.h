@@ -33,8 +33,7 @@ class BYTE_WRITER {
 };
 
 // The 48-byte record file header: "TARNW\0", type, version, value, 4 zero bytes, description.
-std::vector<uint8_t> MakeRecordHeader(int16_t type, int16_t version, int16_t value,
-                                      const std::string& description);
+std::vector<uint8_t> MakeRecordHeader(int16_t type, int16_t version, int16_t value, const std::string& description);
 
 // Writes bytes to a host file; true on success.
 bool WriteHostFile(const std::string& host_path, const std::vector<uint8_t>& bytes);

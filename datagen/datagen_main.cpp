@@ -38,9 +38,8 @@ bool WriteConfigSeeds(const std::filesystem::path& dir) {
 int main(int argc, char* argv[]) {
   if (argc == 3 && std::strcmp(argv[1], "--fuzz-seeds") == 0) {
     const std::filesystem::path dir(argv[2]);
-    if (!WriteFuzzSeeds(dir.string()) || !WriteConfigSeeds(dir / "config") ||
-        !WriteGameDataFuzzSeeds(dir.string()) || !WriteDisplayFuzzSeeds(dir.string()) ||
-        !WriteStorageFuzzSeeds(dir.string())) {
+    if (!WriteFuzzSeeds(dir.string()) || !WriteConfigSeeds(dir / "config") || !WriteGameDataFuzzSeeds(dir.string()) ||
+        !WriteDisplayFuzzSeeds(dir.string()) || !WriteStorageFuzzSeeds(dir.string())) {
       std::fprintf(stderr, "tarnw_datagen: cannot write the fuzz seeds into %s\n", argv[2]);
       return 1;
     }

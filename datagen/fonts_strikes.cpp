@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const GFX_STRIKE_TABLES kFont11 = {
   15, 11, 1111, 140,
   {
@@ -231,6 +232,7 @@ const GFX_STRIKE_TABLES kFont13 = {
   "0000000000000000000000000000000000000000000000000000000000000000000000000000"
   "0000"
 };
+// clang-format on
 
 }  // namespace
 

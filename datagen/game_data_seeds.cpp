@@ -85,13 +85,13 @@ std::vector<uint8_t> BuildSampleTripFile() {
   out.PutText("- New Tackle Box -", 32);
   for (int i = 0; i < 3; ++i) out.PutI32(0);
   for (int i = 0; i < 40 * 26; ++i) out.PutU8(0);
-  out.PutI32(0);  // lure filter
+  out.PutI32(0);        // lure filter
   out.PutText("", 14);  // no notebook saved yet
   out.PutText("", 32);
   out.PutI32(1);
   for (int i = 0; i < 8192 + 8; ++i) out.PutU8(0);
   for (int i = 0; i < 17; ++i) out.PutI32(0);  // statistics
-  out.PutI32(0);                              // nothing to resume
+  out.PutI32(0);                               // nothing to resume
   for (int i = 0; i < 8; ++i) out.PutI32(0);
   out.PutI32(1);  // map zoom
   out.PutI32(7);

@@ -56,26 +56,16 @@ bool WriteWhenMissing(const fs::path& path, const std::vector<uint8_t>& bytes) {
 std::string DefaultConfigurationText() {
   // The drive C: of the programs is their own directory, so both paths are its root.
   const char* const lines[] = {
-      "VERSION=100",
-      "RUNPATH=C:\\",
-      "INSTPATH=C:\\",
-      "DISPLAYID=\"VESA SuperVGA\"",
-      "DISPLAYMODE=6674",
-      "INPUTID=\"Mouse driver\"",
-      "INPUTMODE=1",
-      "SOUNDID=\"Sound Blaster 16 / ASP / AWE32\"",
-      "SOUNDMODE=57365",
-      "SOUNDADDR=544",
-      "SOUNDIRQ=7",
-      "SOUNDDMA=1",
-      "FOPTIONSONAR=1",
-      "FOPTIONLAND=1",
-      "FOPTIONMOUSE=2",
-      "SOPTIONON=1",
-      "SOPTIONBACKGROUND=1",
-      "SOPTIONACTION=1",
-      "SOPTIONCOMMENTS=1",
-      "SOPTIONFISHING=1",
+      "VERSION=100",         "RUNPATH=C:\\",
+      "INSTPATH=C:\\",       "DISPLAYID=\"VESA SuperVGA\"",
+      "DISPLAYMODE=6674",    "INPUTID=\"Mouse driver\"",
+      "INPUTMODE=1",         "SOUNDID=\"Sound Blaster 16 / ASP / AWE32\"",
+      "SOUNDMODE=57365",     "SOUNDADDR=544",
+      "SOUNDIRQ=7",          "SOUNDDMA=1",
+      "FOPTIONSONAR=1",      "FOPTIONLAND=1",
+      "FOPTIONMOUSE=2",      "SOPTIONON=1",
+      "SOPTIONBACKGROUND=1", "SOPTIONACTION=1",
+      "SOPTIONCOMMENTS=1",   "SOPTIONFISHING=1",
   };
   std::string text;
   for (const char* line : lines) {

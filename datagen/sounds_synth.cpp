@@ -57,8 +57,8 @@ void SynthAddBuzz(SYNTH_BUFFER& buffer, double start, double length, double f0, 
   }
 }
 
-void SynthAddNoise(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double low,
-                   double high, double amplitude, SYNTH_ENVELOPE envelope) {
+void SynthAddNoise(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double low, double high,
+                   double amplitude, SYNTH_ENVELOPE envelope) {
   const size_t first = ToIndex(start);
   const size_t count = ToIndex(length);
   const double lp = LowPassFactor(high);
@@ -67,15 +67,14 @@ void SynthAddNoise(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, doubl
   for (size_t i = 0; i < count && first + i < buffer.size(); ++i) {
     const double t = static_cast<double>(i) / SYNTH_RATE;
     const double raw = noise.Next();
-    high_state += hp * (raw - high_state);   // what lies below `low`
+    high_state += hp * (raw - high_state);  // what lies below `low`
     const double band = raw - high_state;
     low_state += lp * (band - low_state);
     buffer[first + i] += static_cast<float>(amplitude * EnvelopeAt(envelope, t, length) * low_state * 2.0);
   }
 }
 
-void SynthAddPluck(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double hz,
-                   double amplitude) {
+void SynthAddPluck(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double hz, double amplitude) {
   const size_t period = std::max<size_t>(2, static_cast<size_t>(SYNTH_RATE / hz));
   std::vector<double> ring(period);
   for (double& value : ring) value = noise.Next();

@@ -15,7 +15,9 @@ using SYNTH_BUFFER = std::vector<float>;
 // A small seeded noise generator (xorshift), the same numbers on every build.
 class SYNTH_NOISE {
  public:
-  explicit SYNTH_NOISE(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) { if (state_ == 0) state_ = 1; }
+  explicit SYNTH_NOISE(uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {
+    if (state_ == 0) state_ = 1;
+  }
   // Uniform in -1 to 1.
   float Next();
   // Uniform in 0 to 1.
@@ -44,11 +46,10 @@ void SynthAddTone(SYNTH_BUFFER& buffer, double start, double length, double f0, 
 void SynthAddBuzz(SYNTH_BUFFER& buffer, double start, double length, double f0, double f1, double amplitude,
                   SYNTH_ENVELOPE envelope, int harmonics);
 // Adds noise through a band (one-pole high-pass at `low` Hz, then low-pass at `high` Hz).
-void SynthAddNoise(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double low,
-                   double high, double amplitude, SYNTH_ENVELOPE envelope);
+void SynthAddNoise(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double low, double high,
+                   double amplitude, SYNTH_ENVELOPE envelope);
 // Adds a plucked string (Karplus-Strong) of `hz`, ringing for `length` seconds.
-void SynthAddPluck(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double hz,
-                   double amplitude);
+void SynthAddPluck(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double hz, double amplitude);
 // Adds a short click: a decaying burst of `length` seconds, bright (`high` Hz) noise.
 void SynthAddClick(SYNTH_BUFFER& buffer, SYNTH_NOISE& noise, double start, double length, double high,
                    double amplitude);

@@ -71,6 +71,5 @@ bool WriteStorageFuzzSeeds(const std::string& dir) {
   return WriteHostFile((folder / "help.twh").string(), BuildHelpFile(true)) &&
          WriteHostFile((folder / "icons.twd").string(), BuildResourceFile(true)) &&
          WriteHostFile((folder / "tree.twd").string(), tree.Build()) &&
-         WriteHostFile((folder / "magic.twd").string(), bad_magic) &&
-         WriteHostFile((folder / "cut.twd").string(), cut);
+         WriteHostFile((folder / "magic.twd").string(), bad_magic) && WriteHostFile((folder / "cut.twd").string(), cut);
 }

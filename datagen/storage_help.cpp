@@ -159,8 +159,7 @@ const std::vector<HELP_TOPIC> kGameTopics = {
      "The five best catches of one species on this lake: the angler, the weight and the date "
      "of each.\n\n"
      "Bring a bigger fish back to the dock to earn a place on the page."},
-    {28, "News", "Fishing News",
-     "The latest news from the lake. Scroll to read it all, then close the window."},
+    {28, "News", "Fishing News", "The latest news from the lake. Scroll to read it all, then close the window."},
     {29, "TallTales", "Fishing Tales",
      "Stories told around the lodge. Some of them may even be true. Scroll to read, then close "
      "the window."},
@@ -177,8 +176,7 @@ const std::vector<HELP_TOPIC> kGameTopics = {
      "Save Options in the Options menu keeps your settings for the next game."},
     {33, "Pause", "Pause",
      "The game is paused: the clock stands still and the sound is off.\n\nChoose Resume to go on."},
-    {34, "Derby", "Enter Derby",
-     "Type the code of a fishing derby to take part in it, then choose OK."},
+    {34, "Derby", "Enter Derby", "Type the code of a fishing derby to take part in it, then choose OK."},
     {35, "Toolbar", "Help On Toolbar",
      "The buttons at the top of the screen, from left to right:\n\n"
      "Dock: go back to the dock.\n"

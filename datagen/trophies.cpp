@@ -18,16 +18,31 @@ struct PLACE {
 
 // Species 1..5 (smallmouth, largemouth, pike, walleye, muskie), places 1..5 each.
 const PLACE kPlaces[5][5] = {
-    {{"Walt Brenner", 104, 21, 6, 12}, {"Ida Lindqvist", 93, 20, 9, 3}, {"Doc Hansen", 86, 20, 5, 28},
-     {"Gus Pedersen", 79, 19, 7, 30}, {"Martha Olsen", 72, 19, 8, 17}},
-    {{"Gus Pedersen", 154, 24, 7, 9}, {"Millie Ross", 141, 23, 6, 22}, {"Walt Brenner", 128, 22, 8, 5},
-     {"Skip Tanner", 117, 22, 7, 18}, {"Ed Larsen", 106, 21, 6, 30}},
-    {{"Hilda Berg", 372, 42, 9, 21}, {"Sven Aaberg", 330, 40, 5, 15}, {"Ed Larsen", 301, 39, 6, 2},
-     {"Walt Brenner", 268, 37, 9, 8}, {"Petey Quinn", 243, 36, 8, 26}},
-    {{"Doc Hansen", 181, 30, 5, 19}, {"Bert Nyman", 164, 29, 9, 14}, {"Walt Brenner", 150, 28, 6, 7},
-     {"Ida Lindqvist", 139, 27, 8, 11}, {"Ernie Dahl", 126, 26, 7, 4}},
-    {{"Sven Aaberg", 672, 52, 9, 27}, {"Ed Larsen", 590, 50, 8, 22}, {"Hilda Berg", 533, 48, 9, 9},
-     {"Doc Hansen", 486, 46, 7, 15}, {"Frank Berg", 448, 45, 6, 19}},
+    {{"Walt Brenner", 104, 21, 6, 12},
+     {"Ida Lindqvist", 93, 20, 9, 3},
+     {"Doc Hansen", 86, 20, 5, 28},
+     {"Gus Pedersen", 79, 19, 7, 30},
+     {"Martha Olsen", 72, 19, 8, 17}},
+    {{"Gus Pedersen", 154, 24, 7, 9},
+     {"Millie Ross", 141, 23, 6, 22},
+     {"Walt Brenner", 128, 22, 8, 5},
+     {"Skip Tanner", 117, 22, 7, 18},
+     {"Ed Larsen", 106, 21, 6, 30}},
+    {{"Hilda Berg", 372, 42, 9, 21},
+     {"Sven Aaberg", 330, 40, 5, 15},
+     {"Ed Larsen", 301, 39, 6, 2},
+     {"Walt Brenner", 268, 37, 9, 8},
+     {"Petey Quinn", 243, 36, 8, 26}},
+    {{"Doc Hansen", 181, 30, 5, 19},
+     {"Bert Nyman", 164, 29, 9, 14},
+     {"Walt Brenner", 150, 28, 6, 7},
+     {"Ida Lindqvist", 139, 27, 8, 11},
+     {"Ernie Dahl", 126, 26, 7, 4}},
+    {{"Sven Aaberg", 672, 52, 9, 27},
+     {"Ed Larsen", 590, 50, 8, 22},
+     {"Hilda Berg", 533, 48, 9, 9},
+     {"Doc Hansen", 486, 46, 7, 15},
+     {"Frank Berg", 448, 45, 6, 19}},
 };
 
 const int32_t kPoints[5] = {100, 70, 50, 30, 10};
@@ -67,8 +82,7 @@ AWARD PointsAward() {
   return best;
 }
 
-void PutEntry(BYTE_WRITER* out, const std::string& name, int32_t value, int32_t length, int32_t month,
-              int32_t day) {
+void PutEntry(BYTE_WRITER* out, const std::string& name, int32_t value, int32_t length, int32_t month, int32_t day) {
   out->PutText(name, 32);
   out->PutI32(value);
   out->PutI32(length);

@@ -37,8 +37,8 @@ ABOUT_WINDOW::ABOUT_WINDOW(int32_t left, int32_t top, MAIN_WINDOW* main_window)
   Add(new TOOLKIT_STRING(kLineLeft, 34, kLineWidth, "Version 1.00", kLineMaxLength, 0, kLineFlags, nullptr));
   Add(new CUSTOM_BUTTON(20, 103, kButtonWidth, kButtonHeight, "~OK", kButtonFlags, kButtonObjectFlags, nullptr,
                         CMD_ABOUT_OK, nullptr));
-  Add(new CUSTOM_BUTTON(148, 103, kButtonWidth, kButtonHeight, "Credits", kButtonFlags, kButtonObjectFlags,
-                        nullptr, CMD_ABOUT_CREDITS, nullptr));
+  Add(new CUSTOM_BUTTON(148, 103, kButtonWidth, kButtonHeight, "Credits", kButtonFlags, kButtonObjectFlags, nullptr,
+                        CMD_ABOUT_CREDITS, nullptr));
 }
 
 int32_t ABOUT_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {

@@ -14,13 +14,11 @@
 #include "platform/pcx_picture.h"
 #include "platform/window_objects/custom_button.h"
 
-
 namespace {
 
 // The tile of each frame: the leap starts from the last row of the sheet.
-constexpr int32_t kTileOrder[CREDITS_FRAMES] = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-                                                1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                                13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+constexpr int32_t kTileOrder[CREDITS_FRAMES] = {25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 1,  2,  3,  4,  5,  6,
+                                                7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
 
 // Page 1 has 430 rows; LoadPicture clips every line to the page, so the second picture's
 // limit of 480 rows cannot write past it.
@@ -92,7 +90,7 @@ void CREDITS_WINDOW_OBJECT::Step() {
     const int32_t bottom = top + CREDITS_TILE_HEIGHT - 1;
     g_program.display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
     g_program.display->CopyPageToWork(CREDITS_TILE_PAGE, (t % CREDITS_TILE_COLUMNS) * CREDITS_TILE_WIDTH,
-                              (t / CREDITS_TILE_COLUMNS) * CREDITS_TILE_HEIGHT, 0, left, top, right, bottom);
+                                      (t / CREDITS_TILE_COLUMNS) * CREDITS_TILE_HEIGHT, 0, left, top, right, bottom);
     const TOOLKIT_RECT* clip = clip_region.right >= clip_region.left ? &clip_region : nullptr;
     g_program.display->CopyWorkToScreen(screen_id, left, top, right, bottom, clip);
   }
@@ -103,12 +101,8 @@ void CREDITS_WINDOW_OBJECT::Step() {
 int32_t CREDITS_WINDOW_OBJECT::HandleEvent(TOOLKIT_EVENT& event) {
   const int32_t logical = MapEvent(event);
   switch (logical) {
-    case CMD_CREDITS_NEXT:
-      DrawItem(event, CMD_CREDITS_NEXT);
-      return logical;
-    case CMD_CREDITS_STEP:
-      Step();
-      return logical;
+    case CMD_CREDITS_NEXT: DrawItem(event, CMD_CREDITS_NEXT); return logical;
+    case CMD_CREDITS_STEP: Step(); return logical;
     case EVT_CREATE:
     case EVT_MOVED: {
       const int32_t result = TOOLKIT_WINDOW_OBJECT::HandleEvent(event);

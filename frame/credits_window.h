@@ -41,7 +41,6 @@ constexpr const char* CREDITS_TILES_PICTURE = "KOV-LOGO.TWI";
 constexpr const char* CREDITS_FIRST_PICTURE = "ZLKCREDI.TWI";
 constexpr const char* CREDITS_SECOND_PICTURE = "KOVCREDI.TWI";
 
-
 class CREDITS_WINDOW_OBJECT : public TOOLKIT_WINDOW_OBJECT {
  public:
   // The picture object at (left, top) of (width, height) pixels.

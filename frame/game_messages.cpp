@@ -62,7 +62,7 @@ void GetGameMessage(int32_t n, const char** line1, const char** line2, const cha
   const bool known = n >= 0 && n < GAME_MESSAGE_COUNT;
   for (int32_t line = 0; line < GAME_MESSAGE_LINES; ++line) {
     if (outputs[line] == nullptr) continue;
-    *outputs[line] = known ? GameMessageTable() + n * GAME_MESSAGE_RECORD_SIZE + line * GAME_MESSAGE_LINE_SIZE
-                           : nullptr;
+    *outputs[line] =
+        known ? GameMessageTable() + n * GAME_MESSAGE_RECORD_SIZE + line * GAME_MESSAGE_LINE_SIZE : nullptr;
   }
 }

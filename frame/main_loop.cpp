@@ -37,15 +37,14 @@ class CURSOR_DEVICE : public TOOLKIT_DEVICE {
 
 }  // namespace
 
-
 void RunInstallList(const PROGRAM_INSTALLER* installers) {
   for (const PROGRAM_INSTALLER* installer = installers; installer != nullptr && *installer != nullptr; ++installer) {
     (*installer)();
   }
 }
 
-int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table,
-                   const TOOLKIT_PATH* search_path, const PROGRAM_INSTALLER* installers) {
+int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table, const TOOLKIT_PATH* search_path,
+                   const PROGRAM_INSTALLER* installers) {
   // 22. The mouse.
   auto* mouse = new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_WAIT);
   if (mouse->installed == 0) {

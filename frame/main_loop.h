@@ -16,5 +16,5 @@ class TOOLKIT_PATH;
 // on the way out (also when the mouse is missing). The search path (may be null) becomes the
 // toolkit's; the installers (may be null) run once the main window exists. Returns the exit
 // code.
-int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table,
-                   const TOOLKIT_PATH* search_path, const PROGRAM_INSTALLER* installers);
+int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_table, const TOOLKIT_PATH* search_path,
+                   const PROGRAM_INSTALLER* installers);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/program_state.h"
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/game_messages.h"
@@ -16,14 +15,13 @@
 #include "platform/ambient_device.h"
 #include "platform/display_device.h"
 #include "platform/mouse_device.h"
+#include "platform/program_state.h"
 #include "platform/sound_effects.h"
 
 namespace {
 
 // Hot keys of the main window: raw key code -> command; a key of 0 ends the table.
-constexpr struct {
-  int32_t key, command;
-} kHotKeys[] = {{KEY_ALT_F4, CMD_EXIT}, {0, 0}};
+constexpr struct { int32_t key, command; } kHotKeys[] = {{KEY_ALT_F4, CMD_EXIT}, {0, 0}};
 
 constexpr int32_t CMD_LODGE_ANIMATE = 12113;
 
@@ -45,7 +43,8 @@ void ShowPlaceColours(bool with_place_buffer) {
   d->HoldPalette();
   d->SetFixedColours();
   if (g_program.palette_buffers[1] != nullptr) d->SetPalette(10, 236, g_program.palette_buffers[1] + 10);
-  if (with_place_buffer && g_program.palette_buffers[3] != nullptr) d->SetPalette(10, 192, g_program.palette_buffers[3] + 10);
+  if (with_place_buffer && g_program.palette_buffers[3] != nullptr)
+    d->SetPalette(10, 192, g_program.palette_buffers[3] + 10);
 }
 
 void FadeOut() {
@@ -76,8 +75,8 @@ MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_
   Add(title);
   menu_bar = new TOOLKIT_PULL_DOWN_MENU(0, 0x224, 0);
   const char* texts[5] = {"&Trip", "&Action", "&Windows", "&Options", "&Help"};
-  const TOOLKIT_MENU_ITEM_ENTRY* tables[5] = {g_trip_menu_with_save, g_action_menu_dock, g_windows_menu,
-                                              g_options_menu, g_help_menu};
+  const TOOLKIT_MENU_ITEM_ENTRY* tables[5] = {g_trip_menu_with_save, g_action_menu_dock, g_windows_menu, g_options_menu,
+                                              g_help_menu};
   for (int i = 0; i < 5; ++i) {
     menu_items[i] = new TOOLKIT_PULL_DOWN_ITEM(texts[i], 0, tables[i]);
     menu_bar->Add(menu_items[i]);
@@ -260,9 +259,7 @@ int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
     case CMD_SONAR_TICK:
       if (fishing_panes) MainWindowSubjects().SceneCommand(this, type);
       break;
-    case CMD_APPLY_EQUIPMENT:
-      MainWindowSubjects().SceneCommand(this, type);
-      break;
+    case CMD_APPLY_EQUIPMENT: MainWindowSubjects().SceneCommand(this, type); break;
     case CMD_LODGE_TICK:
       if (lodge_view != nullptr && lodge_picture != nullptr) {
         TOOLKIT_EVENT animate(CMD_LODGE_ANIMATE);

@@ -39,7 +39,6 @@ struct RECORD_LIST {
   RECORD_LIST_ENTRY* entries = nullptr;
 };
 
-
 // The view area below the menu bar and the tool bar (inclusive).
 constexpr int32_t VIEW_AREA_LEFT = 1, VIEW_AREA_TOP = 80, VIEW_AREA_RIGHT = 638, VIEW_AREA_BOTTOM = 479;
 // Height of the band (menu bar and tool bar) above a place's view, for centring dialogs.
@@ -54,7 +53,6 @@ enum : int32_t {
   HELP_CONTEXT_FISHING = 16,
   HELP_CONTEXT_PRACTICE = 36,
 };
-
 
 class MAIN_WINDOW : public UIW_WINDOW {
  public:

@@ -51,8 +51,8 @@ void MAIN_WINDOW::RebuildMenu(int32_t trip_on) {
   // The new rows go after the old ones, which are then taken out from the last to the first.
   const size_t old_count = item->Items().size();
   for (const TOOLKIT_MENU_ITEM_ENTRY* row = table; row->text != nullptr; ++row) {
-    item->AddItem(new TOOLKIT_POPUP_ITEM(row->text, row->flags, MENU_ITEM_BUTTON_FLAGS, 0, row->user_function,
-                                         row->value));
+    item->AddItem(
+        new TOOLKIT_POPUP_ITEM(row->text, row->flags, MENU_ITEM_BUTTON_FLAGS, 0, row->user_function, row->value));
   }
   for (size_t i = old_count; i-- > 0;) {
     TOOLKIT_POPUP_ITEM* old = item->Items()[i];

@@ -5,6 +5,7 @@
 #include "kits/toolkit/toolkit_window_manager.h"
 
 namespace {
+// clang-format off
 #define ITEM(value, text) {value, MenuItemSelected, text, 0}
 #define SEPARATOR {0, nullptr, "", 1}
 #define END {0, nullptr, nullptr, 0}
@@ -61,6 +62,7 @@ const TOOLKIT_MENU_ITEM_ENTRY g_help_menu[] = {
     ITEM(10503, "&About ..."), END};
 
 const HELP_TOPIC_ENTRY g_help_topics[] = {{10504, 2}, {10501, 1}, {10502, 35}, {0, 0}};
+// clang-format on
 
 int32_t HelpTopicContext(int32_t command) {
   for (const HELP_TOPIC_ENTRY* row = g_help_topics; row->command != 0; ++row) {

@@ -109,9 +109,8 @@ UIW_WINDOW* BuildMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_
   return box;
 }
 
-void ShowMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_t beep, int32_t text_flag,
-                    const char* title, const char* line1, const char* line2, const char* line3,
-                    const char* line4) {
+void ShowMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_t beep, int32_t text_flag, const char* title,
+                    const char* line1, const char* line2, const char* line3, const char* line4) {
   if (beep != 0) ErrorBeep();
   UIW_WINDOW* box = BuildMessageBox(parent, style, text_flag, title, line1, line2, line3, line4);
   if ((box->advanced_flags & WOAF_NO_DESTROY) == 0) {
@@ -131,8 +130,8 @@ void ShowGameMessage(TOOLKIT_WINDOW_OBJECT* parent, int32_t n, int32_t style, in
   ShowMessageBox(parent, style, beep, 0, title, lines[0], lines[1], lines[2], lines[3]);
 }
 
-UIW_WINDOW* CreateQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, const char* title,
-                              const char* line1, const char* line2, const char* line3, const char* line4) {
+UIW_WINDOW* CreateQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, const char* title, const char* line1,
+                              const char* line2, const char* line3, const char* line4) {
   if (style < QUESTION_STYLE_OK_CANCEL || style > QUESTION_STYLE_DELETE) style = QUESTION_STYLE_OK_CANCEL;
   const QUESTION_STYLE& kind = kQuestionStyles[style];
   UIW_WINDOW* box = BuildFrame(parent, title, kQuestionAdvancedFlags);
@@ -162,15 +161,15 @@ int32_t RunQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, UIW_WINDOW* box) {
 int32_t ConfirmOverwrite(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name) {
   char line[kLineSize];
   std::snprintf(line, sizeof line, "File <%s> exist!", file_name != nullptr ? file_name : "");
-  return RunQuestionBox(parent, CreateQuestionBox(parent, QUESTION_STYLE_OVERWRITE, "Save File", line, nullptr,
-                                                  nullptr, nullptr));
+  return RunQuestionBox(
+      parent, CreateQuestionBox(parent, QUESTION_STYLE_OVERWRITE, "Save File", line, nullptr, nullptr, nullptr));
 }
 
 int32_t ConfirmDelete(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name) {
   char line[kLineSize];
   std::snprintf(line, sizeof line, "File <%s> will be lost!", file_name != nullptr ? file_name : "");
-  return RunQuestionBox(parent, CreateQuestionBox(parent, QUESTION_STYLE_DELETE, "Delete File", line, nullptr,
-                                                  nullptr, nullptr));
+  return RunQuestionBox(
+      parent, CreateQuestionBox(parent, QUESTION_STYLE_DELETE, "Delete File", line, nullptr, nullptr, nullptr));
 }
 
 int32_t ReportCreateError(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name) {
@@ -181,7 +180,7 @@ int32_t ReportCreateError(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name) 
 }
 
 int32_t ConfirmAbortTrip(TOOLKIT_WINDOW_OBJECT* parent) {
-  return RunQuestionBox(parent, CreateQuestionBox(parent, QUESTION_STYLE_OK_CANCEL, nullptr,
-                                                  "You will abort current trip. Are you sure?", nullptr, nullptr,
-                                                  nullptr));
+  return RunQuestionBox(
+      parent, CreateQuestionBox(parent, QUESTION_STYLE_OK_CANCEL, nullptr, "You will abort current trip. Are you sure?",
+                                nullptr, nullptr, nullptr));
 }

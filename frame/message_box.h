@@ -36,9 +36,8 @@ UIW_WINDOW* BuildMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_
                             const char* line1, const char* line2, const char* line3, const char* line4);
 
 // Shows a message box; returns once it was added, or for a modal style once it was closed.
-void ShowMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_t beep, int32_t text_flag,
-                    const char* title, const char* line1, const char* line2, const char* line3,
-                    const char* line4);
+void ShowMessageBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, int32_t beep, int32_t text_flag, const char* title,
+                    const char* line1, const char* line2, const char* line3, const char* line4);
 
 // Shows entry n of the game messages (frame/game_messages.h) in a message box.
 void ShowGameMessage(TOOLKIT_WINDOW_OBJECT* parent, int32_t n, int32_t style, int32_t beep, const char* title);
@@ -48,8 +47,8 @@ void ShowGameMessage(TOOLKIT_WINDOW_OBJECT* parent, int32_t n, int32_t style, in
 void GetGameMessage(int32_t n, const char** line1, const char** line2, const char** line3, const char** line4);
 
 // Builds a question box (style 0-3), not yet shown; the caller runs it with RunQuestionBox.
-UIW_WINDOW* CreateQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, const char* title,
-                              const char* line1, const char* line2, const char* line3, const char* line4);
+UIW_WINDOW* CreateQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, int32_t style, const char* title, const char* line1,
+                              const char* line2, const char* line3, const char* line4);
 
 // Shows the box and waits for an answer; deletes the box. 1 for the first button, else 0.
 int32_t RunQuestionBox(TOOLKIT_WINDOW_OBJECT* parent, UIW_WINDOW* box);

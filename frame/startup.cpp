@@ -7,11 +7,9 @@
 
 #include "data/config_file.h"
 #include "data/data_container.h"
-#include "platform/program_state.h"
 #include "data/trophy_table.h"
 #include "frame/install_list.h"
 #include "frame/main_loop.h"
-#include "platform/program_state.h"
 #include "frame/switches.h"
 #include "kits/dos/dos_crt.h"
 #include "kits/dos/dos_file.h"
@@ -22,9 +20,9 @@
 #include "platform/display_device.h"
 #include "platform/display_start.h"
 #include "platform/dos_services.h"
-#include "platform/sound_effects.h"
 #include "platform/failure_log.h"
-
+#include "platform/program_state.h"
+#include "platform/sound_effects.h"
 
 namespace {
 
@@ -37,7 +35,8 @@ bool ChangeToProgramDirectory(const char* program_path) {
   std::string path = program_path ? program_path : "";
   size_t slash = path.find_last_of('\\');
   g_program.run_path = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  if (g_program.run_path.size() >= 2 && g_program.run_path[1] == ':' && g_program.run_path[0] >= 'A' && g_program.run_path[0] <= 'Z') {
+  if (g_program.run_path.size() >= 2 && g_program.run_path[1] == ':' && g_program.run_path[0] >= 'A' &&
+      g_program.run_path[0] <= 'Z') {
     int drive = g_program.run_path[0] - 'A' + 1;
     DosSetDrive(drive);
     if (DosGetDrive() != drive) {
@@ -112,10 +111,10 @@ int DosProgramMain(int argc, char* argv[]) {
   RemoveStaleFailureLog();
 
   // 8. The configuration.
-  int result = ReadConfiguration(&g_program.display_device, &g_program.input_device, &g_program.sound_device, &g_program.sound_port,
-                                 &g_program.sound_irq, &g_program.sound_dma, &g_options.sonar, &g_options.land, &g_options.mouse,
-                                 &g_options.sound_on, &g_options.background, &g_options.action,
-                                 &g_options.comments, &g_options.fishing, 1);
+  int result = ReadConfiguration(&g_program.display_device, &g_program.input_device, &g_program.sound_device,
+                                 &g_program.sound_port, &g_program.sound_irq, &g_program.sound_dma, &g_options.sonar,
+                                 &g_options.land, &g_options.mouse, &g_options.sound_on, &g_options.background,
+                                 &g_options.action, &g_options.comments, &g_options.fishing, 1);
   if (result < 0) {
     std::snprintf(g_message, sizeof g_message, "\nError reading configuration file:  # %i\n", -result);
     std::printf("%s", g_message);
@@ -151,7 +150,8 @@ int DosProgramMain(int argc, char* argv[]) {
 
   // 13 to 16. The palette buffers, the display, the lock-cast switch, the work bitmap and
   // the picture pages.
-  if (StartDisplaySteps(g_program.display_device, switches.lock_cast != 0, &g_program.display, g_message, sizeof g_message) != -1) {
+  if (StartDisplaySteps(g_program.display_device, switches.lock_cast != 0, &g_program.display, g_message,
+                        sizeof g_message) != -1) {
     std::printf("%s", g_message);
     return 1;
   }

@@ -11,7 +11,6 @@
 #include "platform/display_device.h"
 #include "platform/sound_effects.h"
 
-
 namespace {
 
 // The title while a place is shown, and while none is.
@@ -76,8 +75,8 @@ bool MAIN_WINDOW::OpenWindowDirect(int32_t id) {
 }
 
 void MAIN_WINDOW::CentreWindow(int32_t width, int32_t height, int32_t* x, int32_t* y) const {
-  const bool place = mode == MODE_DOCK || mode == MODE_LODGE || mode == MODE_BAIT_SHOP || mode == MODE_MAP ||
-                     mode == MODE_FISHING;
+  const bool place =
+      mode == MODE_DOCK || mode == MODE_LODGE || mode == MODE_BAIT_SHOP || mode == MODE_MAP || mode == MODE_FISHING;
   const int32_t band = place ? MAIN_PLACE_BAND : 0;
   *x = (640 - width) / 2;
   int32_t top = (480 - band - height) / 2;
@@ -159,7 +158,8 @@ void MAIN_WINDOW::EndTripView(int32_t id) {
 void MAIN_WINDOW::ShowPlacePalette(int32_t buffer, int32_t count) {
   DISPLAY_DEVICE* display = g_program.display;
   if (display == nullptr) return;
-  if (g_program.palette_buffers[buffer] != nullptr) display->SetPalette(10, count, g_program.palette_buffers[buffer] + 10);
+  if (g_program.palette_buffers[buffer] != nullptr)
+    display->SetPalette(10, count, g_program.palette_buffers[buffer] + 10);
 }
 
 void MAIN_WINDOW::FillViewArea(int32_t colour) {

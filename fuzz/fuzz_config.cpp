@@ -9,9 +9,9 @@
 #include <system_error>
 
 #include "data/config_file.h"
-#include "platform/program_state.h"
 #include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
+#include "platform/program_state.h"
 
 namespace fs = std::filesystem;
 

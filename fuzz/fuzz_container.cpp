@@ -32,8 +32,7 @@ void ExerciseEntry(DATA_CONTAINER* container, const char* name, int32_t index) {
   container->SeekEntry(0, 0);
   std::vector<uint8_t> buffer(512);
   int32_t item_size = 1 + index % 7;
-  while (container->ReadEntry(buffer.data(), item_size, static_cast<int32_t>(buffer.size()) / item_size) > 0) {
-  }
+  while (container->ReadEntry(buffer.data(), item_size, static_cast<int32_t>(buffer.size()) / item_size) > 0) {}
   container->CloseEntry();
 }
 
@@ -48,8 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t i = 0; i < container.EntryCount(); ++i) {
     std::string name = container.EntryName(i);
     std::string pattern = "*." + (name.size() >= 3 ? name.substr(name.size() - 3) : name);
-    for (int more = container.FindFirst(pattern.c_str(), found); more == 0; more = container.FindNext(found)) {
-    }
+    for (int more = container.FindFirst(pattern.c_str(), found); more == 0; more = container.FindNext(found)) {}
     ExerciseEntry(&container, name.c_str(), i);
   }
   return 0;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_state.h"
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "data/trophy_table.h"
@@ -16,6 +15,7 @@
 #include "datagen/game_data_seeds.h"
 #include "fuzz/fuzz_drive.h"
 #include "kits/dos/dos_path.h"
+#include "platform/program_state.h"
 
 namespace fs = std::filesystem;
 
@@ -24,7 +24,7 @@ namespace {
 constexpr int kFuzzDrive = 25;  // Y:, out of the way of the program's own drives
 
 const fs::path& FuzzRoot() {
-  static const fs::path& root = [] () -> const fs::path& {
+  static const fs::path& root = []() -> const fs::path& {
     const fs::path& dir = FuzzDrive("game", kFuzzDrive);
     for (const char* sub : {"ANGLERS", "EQUIPMT", "NOTEBOOK", "TRIPS", "TEXTFILE"}) fs::create_directories(dir / sub);
     g_program.run_path = "Y:\\";
@@ -43,9 +43,8 @@ RECORD_LIST_ENTRY Lure(const char* base, const char* description, int32_t catego
 }
 
 const std::vector<RECORD_LIST_ENTRY>& Lures() {
-  static const std::vector<RECORD_LIST_ENTRY> lures = {Lure("LURE001", "Shad Crankbait", 0),
-                                                       Lure("LURE035", "Fathead Minnows", 7),
-                                                       Lure("LURE036", "Nightcrawlers", 7)};
+  static const std::vector<RECORD_LIST_ENTRY> lures = {
+      Lure("LURE001", "Shad Crankbait", 0), Lure("LURE035", "Fathead Minnows", 7), Lure("LURE036", "Nightcrawlers", 7)};
   return lures;
 }
 

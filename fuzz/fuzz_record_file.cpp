@@ -36,8 +36,7 @@ void ReadFromFile(int type) {
   FILE* file = OpenRecordFile("Y:\\FUZZ.ANG", type, &version, &value, description, nullptr);
   if (file == nullptr) return;
   uint8_t body[256];
-  while (std::fread(body, 1, sizeof body, file) > 0) {
-  }
+  while (std::fread(body, 1, sizeof body, file) > 0) {}
   std::fclose(file);
 }
 
@@ -46,8 +45,7 @@ void ReadFromContainer(DATA_CONTAINER* container, const char* name, int type) {
   char description[RECORD_DESCRIPTION_SIZE];
   if (OpenRecordFile(name, type, &version, &value, description, container) == nullptr) return;
   uint8_t body[256];
-  while (container->ReadEntry(body, 3, 85) > 0) {
-  }
+  while (container->ReadEntry(body, 3, 85) > 0) {}
   container->CloseEntry();
 }
 

@@ -28,14 +28,12 @@ void ReadObject(UI_STORAGE* storage, const std::string& name) {
   if (object.Error() != STORAGE_ERR_NONE) return;
   uint8_t buffer[300];
   uint32_t rounds = 0;
-  while (object.Transfer(buffer, 1 + rounds % sizeof(buffer)) > 0 && ++rounds < 4096) {
-  }
+  while (object.Transfer(buffer, 1 + rounds % sizeof(buffer)) > 0 && ++rounds < 4096) {}
   object.Seek(object.Size() > 3 ? object.Size() - 3 : 0);
   object.Transfer(buffer, sizeof(buffer));
   object.Seek(0);
   std::string text;
-  for (int i = 0; i < 3 && object.LoadString(&text); ++i) {
-  }
+  for (int i = 0; i < 3 && object.LoadString(&text); ++i) {}
 }
 
 void Walk(UI_STORAGE* storage, const std::string& path, int depth, int* visits) {
@@ -48,8 +46,7 @@ void Walk(UI_STORAGE* storage, const std::string& path, int depth, int* visits) 
     int32_t width = 0, height = 0;
     std::vector<uint8_t> pixels;
     ToolkitStorageLoadImage(storage, path == "~" ? "" : path, entry.name, &width, &height, &pixels);
-    if (entry.name.empty() || entry.name == "." || entry.name == ".." ||
-        entry.name.find('~') != std::string::npos)
+    if (entry.name.empty() || entry.name == "." || entry.name == ".." || entry.name.find('~') != std::string::npos)
       continue;
     const std::string child = (path == "~" ? path : path + "~") + entry.name;
     ReadObject(storage, child);

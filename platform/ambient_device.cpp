@@ -118,8 +118,12 @@ void AMBIENT_DEVICE::PlayAmbientSound(int32_t now) {
   if (kind == 11) {
     if (r % 2 == 0) sound = kLodge[0];
   } else if (kind == 10 || kind == 30 || kind == 40) {
-    const SOUND_LIST list = kind == 10 ? (!rain ? List(kDockDry) : storm ? List(kDockStorm) : List(kDockRain))
-                                       : (!rain ? List(kLakeDry) : storm ? List(kLakeStorm) : List(kLakeRain));
+    const SOUND_LIST list = kind == 10 ? (!rain   ? List(kDockDry)
+                                          : storm ? List(kDockStorm)
+                                                  : List(kDockRain))
+                                       : (!rain   ? List(kLakeDry)
+                                          : storm ? List(kLakeStorm)
+                                                  : List(kLakeRain));
     // The weight test short-circuits, so a weight of 0 never divides.
     if (!rain && (fx.special_weight == 0 || DosRand() % fx.special_weight == 0)) {
       sound = kSpecialSounds[DosRand() % 3];

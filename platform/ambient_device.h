@@ -52,18 +52,18 @@ struct AMBIENT_CYCLE {
 
 // The program-wide effect state of the device.
 struct AMBIENT_EFFECTS {
-  int32_t rotation_counter = 0, rotation_threshold = 2;  // the reel rotation
-  AMBIENT_CYCLE water[3] = {{0, 20, 96, 8}, {0, 16, 104, 8}, {0, 12, 76, 4}};  // water rows
-  int32_t water_rows = 2;                                // active water rows (3 in rain)
+  int32_t rotation_counter = 0, rotation_threshold = 2;                         // the reel rotation
+  AMBIENT_CYCLE water[3] = {{0, 20, 96, 8}, {0, 16, 104, 8}, {0, 12, 76, 4}};   // water rows
+  int32_t water_rows = 2;                                                       // active water rows (3 in rain)
   int32_t blink_counter = 1, blink_on = 4, blink_off = 12, blink_colour = 202;  // the blink
-  AMBIENT_CYCLE lodge[2] = {{0, 4, 148, 7}, {0, 3, 197, 6}};  // the lodge cycles
-  int32_t dock_counter = 0, dock_step = 0, dock_direction = 0;  // the dock animation
-  int32_t dock_rain = 0, rain_counter = 0;               // the dock's rain rotation
-  int32_t special_weight = 6;                            // odds against a special sound
-  int32_t weight_timer = 0;                              // clock of the last weight step
-  int32_t sound_reference = 0;                           // clock the next ambient sound waits for
+  AMBIENT_CYCLE lodge[2] = {{0, 4, 148, 7}, {0, 3, 197, 6}};                    // the lodge cycles
+  int32_t dock_counter = 0, dock_step = 0, dock_direction = 0;                  // the dock animation
+  int32_t dock_rain = 0, rain_counter = 0;                                      // the dock's rain rotation
+  int32_t special_weight = 6;                                                   // odds against a special sound
+  int32_t weight_timer = 0;                                                     // clock of the last weight step
+  int32_t sound_reference = 0;                                             // clock the next ambient sound waits for
   int32_t last_strike = 0, last_fish = 0, last_sonar = 0, last_clock = 0;  // last tick clocks
-  int32_t credits_counter = 0, lodge_counter = 0;        // polls since the last tick
+  int32_t credits_counter = 0, lodge_counter = 0;                          // polls since the last tick
 };
 extern AMBIENT_EFFECTS g_ambient;
 

@@ -9,7 +9,6 @@
 #include "kits/gfx/gfx_draw.h"
 #include "platform/dos_services.h"
 
-
 namespace {
 
 // Slots 8 to 14 as the display defines them: solid but for the two checkerboards.
@@ -272,6 +271,4 @@ int32_t DISPLAY_DEVICE::PageLockCount(int32_t n) const {
   return (n >= 0 && n < page_count_) ? page_specs_[n].lock_count : 0;
 }
 
-GFX_BITMAP* DISPLAY_DEVICE::PageBitmap(int32_t n) {
-  return (n >= 0 && n < page_count_) ? &page_bitmaps_[n] : nullptr;
-}
+GFX_BITMAP* DISPLAY_DEVICE::PageBitmap(int32_t n) { return (n >= 0 && n < page_count_) ? &page_bitmaps_[n] : nullptr; }

@@ -20,7 +20,7 @@ struct DISPLAY_FONT_ENTRY {
   const char* name;                 // entry name in the font container (null: none)
   int32_t size;                     // load mark at start, then the entry's size
   int32_t cell_width, cell_height;
-  GFX_FONT font;                    // the kit's reading of the data
+  GFX_FONT font;  // the kit's reading of the data
 };
 
 class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
@@ -37,16 +37,16 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   // height font 1's + pre-space + post-space + 4.
 
   // --- own fields ---
-  int32_t colour_count = 0;                               // largest colour value + 1
-  const TOOLKIT_PALETTE* white_palette = nullptr;         // colour-map entry 15 (246)
-  const TOOLKIT_PALETTE* black_palette = nullptr;         // colour-map entry 0 (0)
-  const TOOLKIT_PALETTE* light_grey_palette = nullptr;    // colour-map entry 7 (7)
-  const TOOLKIT_PALETTE* dark_grey_palette = nullptr;     // colour-map entry 8 (248)
-  int32_t palette_live = 0;                               // 1: palette writes reach the hardware
-  uint8_t* screen_line_pixels = nullptr;                  // pixels of the screen line buffer
-  uint8_t* work_line_pixels = nullptr;                    // pixels of the work line buffer
-  uint8_t* page_line_pixels = nullptr;                    // pixels of the page line buffer
-  int32_t page_width = 0, page_height = 0;                // size of the attached page
+  int32_t colour_count = 0;                             // largest colour value + 1
+  const TOOLKIT_PALETTE* white_palette = nullptr;       // colour-map entry 15 (246)
+  const TOOLKIT_PALETTE* black_palette = nullptr;       // colour-map entry 0 (0)
+  const TOOLKIT_PALETTE* light_grey_palette = nullptr;  // colour-map entry 7 (7)
+  const TOOLKIT_PALETTE* dark_grey_palette = nullptr;   // colour-map entry 8 (248)
+  int32_t palette_live = 0;                             // 1: palette writes reach the hardware
+  uint8_t* screen_line_pixels = nullptr;                // pixels of the screen line buffer
+  uint8_t* work_line_pixels = nullptr;                  // pixels of the work line buffer
+  uint8_t* page_line_pixels = nullptr;                  // pixels of the page line buffer
+  int32_t page_width = 0, page_height = 0;              // size of the attached page
 
   // Start error number (0 until a start failure).
   int32_t StartError() const { return start_error_; }
@@ -100,8 +100,7 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   // Holds later palette changes in the shadow palette until the next fade.
   void HoldPalette();
   // Direction -1 to black, 1 from black, 0 to `target`; 50 ms between steps.
-  void FadePalette(int32_t direction, int32_t steps, int32_t first, int32_t n,
-                   const RGB_PALETTE* target);
+  void FadePalette(int32_t direction, int32_t steps, int32_t first, int32_t n, const RGB_PALETTE* target);
   // Direction -1: the last entry moves to first; else the first moves to the end.
   void RotatePalette(int32_t first, int32_t n, int32_t direction);
   // Colours 0 to 9 and 246 to 255 (256-colour screens only).
@@ -125,33 +124,32 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
 
   // --- toolkit slots (TOOLKIT_DISPLAY; inclusive rectangles; clip may be null) ---
   // Plots every byte but 255 in its own colour.
-  void DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width, int32_t height,
-                  const uint8_t* pixels, const void* colour_map, const TOOLKIT_RECT* clip,
-                  void* bitmap_handle, void* mask_handle) override;
+  void DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width, int32_t height, const uint8_t* pixels,
+                  const void* colour_map, const TOOLKIT_RECT* clip, void* bitmap_handle, void* mask_handle) override;
   // Bitmap handles are not used on this display.
   void MakeBitmapHandle() override {}
   // Bitmap handles are not used on this display.
   void ReadBitmapHandle() override {}
   // Full ellipse for 0..360, else pie slice (fill) or arc; angles in degrees.
-  void DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_t start_angle, int32_t end_angle,
-                   int32_t x_radius, int32_t y_radius, const TOOLKIT_PALETTE* palette, int32_t fill,
-                   int32_t xor_mode, const TOOLKIT_RECT* clip) override;
+  void DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_t start_angle, int32_t end_angle, int32_t x_radius,
+                   int32_t y_radius, const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode,
+                   const TOOLKIT_RECT* clip) override;
   // Icon handles are not used on this display.
   void MakeIconHandle() override {}
   // Icon handles are not used on this display.
   void ReadIconHandle() override {}
   // A line `width` pixels thick, thickened across its direction.
-  void DrawLine(int32_t screen_id, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                const TOOLKIT_PALETTE* palette, int32_t width, int32_t xor_mode, const TOOLKIT_RECT* clip) override;
+  void DrawLine(int32_t screen_id, int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TOOLKIT_PALETTE* palette,
+                int32_t width, int32_t xor_mode, const TOOLKIT_RECT* clip) override;
   // Foreground (which != 0) or background colour of an entry for this screen's colours.
   int32_t LookupColor(const TOOLKIT_PALETTE* palette, int32_t which) const override;
   // Points are int32 x, y pairs; the outline is not closed.
-  void DrawPolygon(int32_t screen_id, int32_t count, const int32_t* points,
-                   const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip) override;
+  void DrawPolygon(int32_t screen_id, int32_t count, const int32_t* points, const TOOLKIT_PALETTE* palette,
+                   int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip) override;
   // Border -1: the dotted focus frame; w >= 1: w nested frames.
   void DrawRectangle(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                     const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill,
-                     int32_t xor_mode, const TOOLKIT_RECT* clip) override;
+                     const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill, int32_t xor_mode,
+                     const TOOLKIT_RECT* clip) override;
   // Moves a rubber-band frame: XOR of the old outline, then of the new one.
   void DrawXorFrame(const TOOLKIT_RECT& old_rect, const TOOLKIT_RECT& new_rect) override;
   // Gives the rectangle to a window, cutting it out of the regions listed before.
@@ -159,9 +157,8 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   // Copies a screen rectangle to a new place.
   void MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top, int32_t screen_id) override;
   // Hot keys are marked with "&" (or the buttons' "~"); a doubled mark draws one.
-  void DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text,
-                const TOOLKIT_PALETTE* palette, int32_t length, int32_t fill, int32_t xor_mode,
-                const TOOLKIT_RECT* clip, int32_t font_word) override;
+  void DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text, const TOOLKIT_PALETTE* palette,
+                int32_t length, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip, int32_t font_word) override;
   // The font table's cell height of the font.
   int32_t MeasureTextHeight(const char* text, int32_t font_word) override;
   // Width of the text, less one mark when it holds hot-key marks.
@@ -198,8 +195,8 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   // As DrawFigure with the non-convex polygon shape for mode 1.
   void DrawFigureShaped(int32_t count, const GFX_POINT* points, int32_t mode);
   // Polygon in a fill pattern; a negative back colour leaves the pattern's holes untouched.
-  void FillFigurePattern(int32_t count, const GFX_POINT* points, int32_t mode, int32_t pattern,
-                         int32_t back_colour, int32_t origin_x, int32_t origin_y);
+  void FillFigurePattern(int32_t count, const GFX_POINT* points, int32_t mode, int32_t pattern, int32_t back_colour,
+                         int32_t origin_x, int32_t origin_y);
   // Transparent text in the work font with its cell top at (x, y + 2).
   void DrawWorkText(int32_t x, int32_t y, const char* text, int32_t font_word);
   // Transparent text in the page font with its cell top at (x, y + 2).
@@ -221,32 +218,29 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   // Colour of a pixel of page n (page 0 attached afterwards).
   int32_t GetPagePixel(int32_t page, int32_t x, int32_t y);
   // Points are int32 pairs, at most 32; the bounding rectangle excludes right and bottom.
-  int32_t PointInPolygon(int32_t x, int32_t y, int32_t count, const int32_t* points, int32_t left,
-                         int32_t top, int32_t right, int32_t bottom, int32_t dx, int32_t dy);
+  int32_t PointInPolygon(int32_t x, int32_t y, int32_t count, const int32_t* points, int32_t left, int32_t top,
+                         int32_t right, int32_t bottom, int32_t dx, int32_t dy);
   // Work bitmap to the screen, only into the window's own regions.
   void CopyWorkToScreen(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
                         const TOOLKIT_RECT* clip);
   // Work bitmap to the screen, limited to the clip when given.
-  void CopyWorkToScreenDirect(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                              const TOOLKIT_RECT* clip);
+  void CopyWorkToScreenDirect(int32_t left, int32_t top, int32_t right, int32_t bottom, const TOOLKIT_RECT* clip);
   // Within page n, from the source point onto the destination with a raster mode.
-  void CopyPageArea(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
-                    int32_t top, int32_t right, int32_t bottom, int32_t mode);
+  void CopyPageArea(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left, int32_t top,
+                    int32_t right, int32_t bottom, int32_t mode);
   // Page n to the work bitmap in the work port's mode and clip.
-  void CopyPageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                      int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void CopyPageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left, int32_t top,
+                      int32_t right, int32_t bottom);
   // Work bitmap to page n in the page port's mode and clip.
-  void CopyWorkToPage(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                      int32_t left, int32_t top, int32_t right, int32_t bottom);
+  void CopyWorkToPage(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left, int32_t top,
+                      int32_t right, int32_t bottom);
   // Sprite through its mask (AND of the mask, then OR of the sprite) into the work bitmap.
-  void CopyPageToWorkMasked(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                            int32_t left, int32_t top, int32_t right, int32_t bottom,
-                            int32_t mask_x, int32_t mask_y);
+  void CopyPageToWorkMasked(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
+                            int32_t top, int32_t right, int32_t bottom, int32_t mask_x, int32_t mask_y);
   // Sprite painted where mask A is set and mask B clear, through a scratch place of page n.
-  void ComposePageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                         int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t mask_a_x,
-                         int32_t mask_a_y, int32_t mask_b_x, int32_t mask_b_y, int32_t scratch_x,
-                         int32_t scratch_y);
+  void ComposePageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left, int32_t top,
+                         int32_t right, int32_t bottom, int32_t mask_a_x, int32_t mask_a_y, int32_t mask_b_x,
+                         int32_t mask_b_y, int32_t scratch_x, int32_t scratch_y);
 
  private:
   // A one-row kit image with room for `width` pixels.
@@ -271,8 +265,8 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   bool PointerOverlaps(int32_t index, const TOOLKIT_RECT& area) const;
   bool ClipExtent(TOOLKIT_RECT* extent, const TOOLKIT_RECT* clip) const;
   template <typename DRAW>
-  void ForEachRegion(int32_t screen_id, TOOLKIT_RECT extent, const TOOLKIT_RECT* clip,
-                     const TOOLKIT_PALETTE* palette, int32_t xor_mode, DRAW draw);
+  void ForEachRegion(int32_t screen_id, TOOLKIT_RECT extent, const TOOLKIT_RECT* clip, const TOOLKIT_PALETTE* palette,
+                     int32_t xor_mode, DRAW draw);
   void SetToolkitColours(const TOOLKIT_PALETTE* palette, int32_t xor_mode);
 
   int32_t start_error_ = 0;

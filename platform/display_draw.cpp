@@ -44,9 +44,7 @@ void DISPLAY_DEVICE::SetPenSize(int32_t n) { GfxPenSize(n, n); }
 
 void DISPLAY_DEVICE::SetRasterMode(int32_t mode) { GfxRasterMode(mode); }
 
-void DISPLAY_DEVICE::DrawLineSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  GfxLine(x1, y1, x2, y2);
-}
+void DISPLAY_DEVICE::DrawLineSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2) { GfxLine(x1, y1, x2, y2); }
 
 void DISPLAY_DEVICE::DrawBox(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t fill) {
   if (fill) {
@@ -57,8 +55,7 @@ void DISPLAY_DEVICE::DrawBox(int32_t left, int32_t top, int32_t right, int32_t b
   }
 }
 
-void DISPLAY_DEVICE::DrawBoxInclusive(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                                      int32_t fill) {
+void DISPLAY_DEVICE::DrawBoxInclusive(int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t fill) {
   if (fill) {
     DrawBox(left, top, right, bottom, fill);
   } else {
@@ -74,9 +71,8 @@ void DISPLAY_DEVICE::DrawFigureShaped(int32_t count, const GFX_POINT* points, in
   Figure(count, points, mode, GFX_SHAPE_NONCONVEX);
 }
 
-void DISPLAY_DEVICE::FillFigurePattern(int32_t count, const GFX_POINT* points, int32_t mode,
-                                       int32_t pattern, int32_t back_colour, int32_t origin_x,
-                                       int32_t origin_y) {
+void DISPLAY_DEVICE::FillFigurePattern(int32_t count, const GFX_POINT* points, int32_t mode, int32_t pattern,
+                                       int32_t back_colour, int32_t origin_x, int32_t origin_y) {
   GfxFillPattern(pattern);
   GfxPatternOrigin(origin_x, origin_y);
   if (back_colour < 0) {
@@ -134,9 +130,8 @@ int32_t DISPLAY_DEVICE::GetPagePixel(int32_t page, int32_t x, int32_t y) {
   return colour;
 }
 
-int32_t DISPLAY_DEVICE::PointInPolygon(int32_t x, int32_t y, int32_t count, const int32_t* points,
-                                       int32_t left, int32_t top, int32_t right, int32_t bottom,
-                                       int32_t dx, int32_t dy) {
+int32_t DISPLAY_DEVICE::PointInPolygon(int32_t x, int32_t y, int32_t count, const int32_t* points, int32_t left,
+                                       int32_t top, int32_t right, int32_t bottom, int32_t dx, int32_t dy) {
   if (points == nullptr || count < 3 || count > kMaxHitPoints) return 0;
   GFX_POINT kit_points[kMaxHitPoints];
   for (int32_t i = 0; i < count; ++i)
@@ -144,8 +139,8 @@ int32_t DISPLAY_DEVICE::PointInPolygon(int32_t x, int32_t y, int32_t count, cons
   return GfxPointInPolygon(x, y, count, kit_points, GFX_RECT{left, top, right, bottom});
 }
 
-void DISPLAY_DEVICE::CopyWorkToScreen(int32_t screen_id, int32_t left, int32_t top, int32_t right,
-                                      int32_t bottom, const TOOLKIT_RECT* clip) {
+void DISPLAY_DEVICE::CopyWorkToScreen(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                      const TOOLKIT_RECT* clip) {
   if (work_bitmap_ == nullptr) return;
   TOOLKIT_RECT extent{left, top, right, bottom};
   if (!ClipExtent(&extent, clip)) return;
@@ -192,8 +187,8 @@ void DISPLAY_DEVICE::DetachAfterCopy(int32_t page) {
   if (page != 0) AttachPage(0);
 }
 
-void DISPLAY_DEVICE::CopyPageArea(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                                  int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t mode) {
+void DISPLAY_DEVICE::CopyPageArea(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
+                                  int32_t top, int32_t right, int32_t bottom, int32_t mode) {
   (void)reserved;
   GFX_BITMAP* bitmap = PageBitmap(page);
   if (bitmap == nullptr) return;
@@ -205,8 +200,8 @@ void DISPLAY_DEVICE::CopyPageArea(int32_t page, int32_t source_x, int32_t source
   DetachAfterCopy(page);
 }
 
-void DISPLAY_DEVICE::CopyPageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                                    int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void DISPLAY_DEVICE::CopyPageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
+                                    int32_t top, int32_t right, int32_t bottom) {
   (void)reserved;
   GFX_BITMAP* bitmap = PageBitmap(page);
   if (bitmap == nullptr || work_port_ == nullptr) return;
@@ -218,8 +213,8 @@ void DISPLAY_DEVICE::CopyPageToWork(int32_t page, int32_t source_x, int32_t sour
   DetachAfterCopy(page);
 }
 
-void DISPLAY_DEVICE::CopyWorkToPage(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
-                                    int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void DISPLAY_DEVICE::CopyWorkToPage(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
+                                    int32_t top, int32_t right, int32_t bottom) {
   (void)reserved;
   if (PageBitmap(page) == nullptr || work_bitmap_ == nullptr) return;
   PORT_KEEPER keep;
@@ -230,9 +225,9 @@ void DISPLAY_DEVICE::CopyWorkToPage(int32_t page, int32_t source_x, int32_t sour
   DetachAfterCopy(page);
 }
 
-void DISPLAY_DEVICE::CopyPageToWorkMasked(int32_t page, int32_t source_x, int32_t source_y,
-                                          int32_t reserved, int32_t left, int32_t top, int32_t right,
-                                          int32_t bottom, int32_t mask_x, int32_t mask_y) {
+void DISPLAY_DEVICE::CopyPageToWorkMasked(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved,
+                                          int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t mask_x,
+                                          int32_t mask_y) {
   (void)reserved;
   GFX_BITMAP* bitmap = PageBitmap(page);
   if (bitmap == nullptr || work_port_ == nullptr) return;
@@ -244,11 +239,9 @@ void DISPLAY_DEVICE::CopyPageToWorkMasked(int32_t page, int32_t source_x, int32_
   GfxRasterMode(GFX_RASTER_REPLACE);
 }
 
-void DISPLAY_DEVICE::ComposePageToWork(int32_t page, int32_t source_x, int32_t source_y,
-                                       int32_t reserved, int32_t left, int32_t top, int32_t right,
-                                       int32_t bottom, int32_t mask_a_x, int32_t mask_a_y,
-                                       int32_t mask_b_x, int32_t mask_b_y, int32_t scratch_x,
-                                       int32_t scratch_y) {
+void DISPLAY_DEVICE::ComposePageToWork(int32_t page, int32_t source_x, int32_t source_y, int32_t reserved, int32_t left,
+                                       int32_t top, int32_t right, int32_t bottom, int32_t mask_a_x, int32_t mask_a_y,
+                                       int32_t mask_b_x, int32_t mask_b_y, int32_t scratch_x, int32_t scratch_y) {
   (void)reserved;
   GFX_BITMAP* bitmap = PageBitmap(page);
   if (bitmap == nullptr || work_port_ == nullptr) return;

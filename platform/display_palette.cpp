@@ -83,8 +83,7 @@ void DISPLAY_DEVICE::FadePalette(int32_t direction, int32_t steps, int32_t first
     for (int32_t k = 0; k < n; ++k) {
       const RGB_PALETTE& v = shadow_[first + k];
       const RGB_PALETTE p = target != nullptr ? target[k] : RGB_PALETTE{0, 0, 0};
-      step_colours[k] = RGB_PALETTE{blend(v.red, p.red, i), blend(v.green, p.green, i),
-                                    blend(v.blue, p.blue, i)};
+      step_colours[k] = RGB_PALETTE{blend(v.red, p.red, i), blend(v.green, p.green, i), blend(v.blue, p.blue, i)};
     }
     WriteHardware(first, n, step_colours);
     if (i < steps) DosDelay(kFadeStepMs);

@@ -55,13 +55,12 @@ void DISPLAY_DEVICE::PutBack(int32_t index) {
   GfxTouchBitmap(screen);
 }
 
-int32_t DISPLAY_DEVICE::BeginDraw(int32_t screen_id, int32_t left, int32_t top, int32_t right,
-                                  int32_t bottom) {
+int32_t DISPLAY_DEVICE::BeginDraw(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   (void)screen_id;
   if (--bracket_depth_ != -1 || screen_port_ == nullptr) return 1;
   pointer_busy_ = 1;
-  bracket_area_ = TOOLKIT_RECT{std::max(left, 0), std::max(top, 0), std::min(right, columns - 1),
-                               std::min(bottom, lines - 1)};
+  bracket_area_ =
+      TOOLKIT_RECT{std::max(left, 0), std::max(top, 0), std::min(right, columns - 1), std::min(bottom, lines - 1)};
   for (int32_t i = 1; i >= 0; --i)
     if (PointerOverlaps(i, bracket_area_)) TakeOff(i);
   return 1;
@@ -81,8 +80,8 @@ int32_t DISPLAY_DEVICE::EndDraw(int32_t screen_id) {
   return 1;
 }
 
-int32_t DISPLAY_DEVICE::SetPointerImage(int32_t index, int32_t left, int32_t top, int32_t width,
-                                        int32_t height, const uint8_t* pixels) {
+int32_t DISPLAY_DEVICE::SetPointerImage(int32_t index, int32_t left, int32_t top, int32_t width, int32_t height,
+                                        const uint8_t* pixels) {
   if (pointer_busy_ || index < 0 || index > 1 || screen_port_ == nullptr) return 0;
   if (pixels != nullptr && (width <= 0 || height <= 0)) return 0;
   DISPLAY_POINTER& p = pointers[index];
@@ -130,7 +129,9 @@ int32_t DISPLAY_DEVICE::MovePointer(int32_t index, int32_t left, int32_t top) {
     return 1;
   }
   GFX_BITMAP* screen = screen_port_->bitmap;
-  const auto on_screen = [&](int32_t x, int32_t y) { return x >= 0 && y >= 0 && x < screen->width && y < screen->height; };
+  const auto on_screen = [&](int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < screen->width && y < screen->height;
+  };
   const auto old_opaque = [&](int32_t x, int32_t y) {
     return x >= old_place.left && x <= old_place.right && y >= old_place.top && y <= old_place.bottom &&
            p.pixels[(y - old_place.top) * w + (x - old_place.left)] != kTransparent;
@@ -157,7 +158,8 @@ int32_t DISPLAY_DEVICE::MovePointer(int32_t index, int32_t left, int32_t top) {
   // 3. The image at its new place.
   for (int32_t y = new_place.top; y <= new_place.bottom; ++y)
     for (int32_t x = new_place.left; x <= new_place.right; ++x)
-      if (on_screen(x, y) && new_opaque(x, y)) screen->rows[y][x] = p.pixels[(y - new_place.top) * w + (x - new_place.left)];
+      if (on_screen(x, y) && new_opaque(x, y))
+        screen->rows[y][x] = p.pixels[(y - new_place.top) * w + (x - new_place.left)];
   std::swap(p.background, p.scratch);
   p.left = new_place.left;
   p.top = new_place.top;

@@ -21,8 +21,8 @@ constexpr int32_t kPageCodeOffset = 100;
 
 }  // namespace
 
-int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** display, char* message,
-                      size_t message_size, PAGE_SPEC* specs) {
+int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** display, char* message, size_t message_size,
+                      PAGE_SPEC* specs) {
   *display = nullptr;
   if (message_size > 0) message[0] = '\0';
   // 13. The four palette buffers; they stay until the program ends, so a buffer already

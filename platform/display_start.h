@@ -19,8 +19,8 @@ constexpr uint32_t DISPLAY_PALETTE_BUFFER_SIZE = 1536;
 // Steps 13 to 16. Returns -1 when start-up goes on (the display in *display); otherwise the
 // exit code 1, with the message to print (it starts with a line feed and has none at its end)
 // in `message`, and *display null. `specs` null means g_page_specs.
-int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** display, char* message,
-                      size_t message_size, PAGE_SPEC* specs = nullptr);
+int StartDisplaySteps(int32_t device_code, bool lock_cast, DISPLAY_DEVICE** display, char* message, size_t message_size,
+                      PAGE_SPEC* specs = nullptr);
 
 // Steps 20 and 21. Returns -1 when start-up goes on; 0 when the screen is narrower than 640
 // or lower than 480 pixels, and then the display is deleted and *display null (no message).

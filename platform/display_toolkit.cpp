@@ -66,8 +66,7 @@ void DISPLAY_DEVICE::ForEachRegion(int32_t screen_id, TOOLKIT_RECT extent, const
   } else {
     for (const DISPLAY_REGION& region : regions_) {
       if (region.screen_id != screen_id) continue;
-      const TOOLKIT_RECT part =
-          Intersect(extent, TOOLKIT_RECT{region.left, region.top, region.right, region.bottom});
+      const TOOLKIT_RECT part = Intersect(extent, TOOLKIT_RECT{region.left, region.top, region.right, region.bottom});
       if (Empty(part)) continue;
       GfxClipRect(KitRect(part));
       draw();
@@ -79,9 +78,9 @@ void DISPLAY_DEVICE::ForEachRegion(int32_t screen_id, TOOLKIT_RECT extent, const
   GfxSetPort(previous);
 }
 
-void DISPLAY_DEVICE::DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width,
-                                int32_t height, const uint8_t* pixels, const void* colour_map,
-                                const TOOLKIT_RECT* clip, void* bitmap_handle, void* mask_handle) {
+void DISPLAY_DEVICE::DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width, int32_t height,
+                                const uint8_t* pixels, const void* colour_map, const TOOLKIT_RECT* clip,
+                                void* bitmap_handle, void* mask_handle) {
   (void)colour_map;
   (void)bitmap_handle;
   (void)mask_handle;
@@ -98,10 +97,9 @@ void DISPLAY_DEVICE::DrawBitmap(int32_t screen_id, int32_t left, int32_t top, in
   });
 }
 
-void DISPLAY_DEVICE::DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_t start_angle,
-                                 int32_t end_angle, int32_t x_radius, int32_t y_radius,
-                                 const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode,
-                                 const TOOLKIT_RECT* clip) {
+void DISPLAY_DEVICE::DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_t start_angle, int32_t end_angle,
+                                 int32_t x_radius, int32_t y_radius, const TOOLKIT_PALETTE* palette, int32_t fill,
+                                 int32_t xor_mode, const TOOLKIT_RECT* clip) {
   while (start_angle < 0) {
     start_angle += 360;
     end_angle += 360;
@@ -112,16 +110,22 @@ void DISPLAY_DEVICE::DrawEllipse(int32_t screen_id, int32_t x, int32_t y, int32_
   const bool full = start_angle == 0 && end_angle == 360;
   const GFX_RECT filled{x - x_radius, y - y_radius, x + x_radius + 1, y + y_radius + 1};
   const GFX_RECT outline{x - x_radius, y - y_radius, x + x_radius, y + y_radius};
-  ForEachRegion(screen_id, TOOLKIT_RECT{x - x_radius, y - y_radius, x + x_radius, y + y_radius}, clip,
-                palette, xor_mode, [&] {
+  ForEachRegion(screen_id, TOOLKIT_RECT{x - x_radius, y - y_radius, x + x_radius, y + y_radius}, clip, palette,
+                xor_mode, [&] {
                   if (fill) {
                     GfxPenColour(last_background_);
                     GfxBackColour(last_foreground_);
-                    if (full) GfxFillEllipse(filled); else GfxFillPie(filled, start_angle, end_angle);
+                    if (full)
+                      GfxFillEllipse(filled);
+                    else
+                      GfxFillPie(filled, start_angle, end_angle);
                   }
                   if (!fill || last_foreground_ != last_background_) {
                     GfxPenColour(last_foreground_);
-                    if (full) GfxFrameEllipse(outline); else GfxFrameArc(outline, start_angle, end_angle);
+                    if (full)
+                      GfxFrameEllipse(outline);
+                    else
+                      GfxFrameArc(outline, start_angle, end_angle);
                   }
                 });
 }
@@ -130,8 +134,7 @@ void DISPLAY_DEVICE::DrawLine(int32_t screen_id, int32_t x1, int32_t y1, int32_t
                               const TOOLKIT_PALETTE* palette, int32_t width, int32_t xor_mode,
                               const TOOLKIT_RECT* clip) {
   width = std::max(width, 1);
-  const TOOLKIT_RECT extent{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + width,
-                            std::max(y1, y2) + width};
+  const TOOLKIT_RECT extent{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + width, std::max(y1, y2) + width};
   const bool steep = x1 == x2 || (y1 - y2) / (x1 - x2) != 0;
   ForEachRegion(screen_id, extent, clip, palette, xor_mode, [&] {
     GfxPenColour(last_foreground_);
@@ -167,9 +170,9 @@ void DISPLAY_DEVICE::DrawPolygon(int32_t screen_id, int32_t count, const int32_t
   });
 }
 
-void DISPLAY_DEVICE::DrawRectangle(int32_t screen_id, int32_t left, int32_t top, int32_t right,
-                                   int32_t bottom, const TOOLKIT_PALETTE* palette, int32_t border_width,
-                                   int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip) {
+void DISPLAY_DEVICE::DrawRectangle(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                                   const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill, int32_t xor_mode,
+                                   const TOOLKIT_RECT* clip) {
   ForEachRegion(screen_id, TOOLKIT_RECT{left, top, right, bottom}, clip, palette, xor_mode, [&] {
     if (fill) {
       GfxPenColour(last_background_);
@@ -220,8 +223,7 @@ void DISPLAY_DEVICE::DrawXorFrame(const TOOLKIT_RECT& old_rect, const TOOLKIT_RE
   GfxSetPort(previous);
 }
 
-void DISPLAY_DEVICE::AddScreenRegion(int32_t screen_id, int32_t left, int32_t top, int32_t right,
-                                     int32_t bottom) {
+void DISPLAY_DEVICE::AddScreenRegion(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   if (left <= 0 && top <= 0 && right >= columns - 1 && bottom >= lines - 1) {
     regions_.clear();
     regions_.push_back(DISPLAY_REGION{screen_id, 0, 0, columns - 1, lines - 1});
@@ -247,12 +249,11 @@ void DISPLAY_DEVICE::AddScreenRegion(int32_t screen_id, int32_t left, int32_t to
   regions_.swap(cut);
 }
 
-void DISPLAY_DEVICE::MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top,
-                                      int32_t screen_id) {
+void DISPLAY_DEVICE::MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top, int32_t screen_id) {
   if (screen_port_ == nullptr || Empty(rect)) return;
   const int32_t w = rect.right - rect.left, h = rect.bottom - rect.top;
-  TOOLKIT_RECT area{std::min(rect.left, new_left), std::min(rect.top, new_top),
-                    std::max(rect.right, new_left + w), std::max(rect.bottom, new_top + h)};
+  TOOLKIT_RECT area{std::min(rect.left, new_left), std::min(rect.top, new_top), std::max(rect.right, new_left + w),
+                    std::max(rect.bottom, new_top + h)};
   if (!ClipExtent(&area, nullptr)) return;
   GFX_PORT* previous = GfxGetPort();
   BeginDraw(screen_id, area.left, area.top, area.right, area.bottom);
@@ -263,9 +264,9 @@ void DISPLAY_DEVICE::MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left
   GfxSetPort(previous);
 }
 
-void DISPLAY_DEVICE::DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text,
-                              const TOOLKIT_PALETTE* palette, int32_t length, int32_t fill,
-                              int32_t xor_mode, const TOOLKIT_RECT* clip, int32_t font_word) {
+void DISPLAY_DEVICE::DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text, const TOOLKIT_PALETTE* palette,
+                              int32_t length, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip,
+                              int32_t font_word) {
   if (text == nullptr || text[0] == '\0' || palette == nullptr) return;
   int32_t n = static_cast<int32_t>(strnlen(text, kMaxTextCopy));
   if (length >= 0) n = std::min(n, length);

@@ -10,9 +10,7 @@
 #include "kits/dos/dos_system.h"
 #include "platform/failure_log.h"
 
-
 namespace {
-
 
 [[noreturn]] void FailLock(const char* format, uint32_t size) {
   char text[64];
@@ -49,8 +47,10 @@ int QueryDpmiHost() {
 
 uint32_t GetFreeMemory() {
   if (!DosQueryFreeMemory(g_program.free_memory_info)) return 0;
-  return static_cast<uint32_t>(g_program.free_memory_info[0]) | static_cast<uint32_t>(g_program.free_memory_info[1]) << 8 |
-         static_cast<uint32_t>(g_program.free_memory_info[2]) << 16 | static_cast<uint32_t>(g_program.free_memory_info[3]) << 24;
+  return static_cast<uint32_t>(g_program.free_memory_info[0]) |
+         static_cast<uint32_t>(g_program.free_memory_info[1]) << 8 |
+         static_cast<uint32_t>(g_program.free_memory_info[2]) << 16 |
+         static_cast<uint32_t>(g_program.free_memory_info[3]) << 24;
 }
 
 uint32_t GetLowMemory() { return DosQueryLowMemory(); }

@@ -8,4 +8,3 @@ void RemoveStaleFailureLog();
 // Writes one failure line (no line end) to "TARNW.BUG" in the current directory and ends the
 // program with `code`; ends it with code 1 when the log cannot be opened.
 [[noreturn]] void ExitWithFailureLog(const char* text, int code);
-

@@ -8,10 +8,9 @@
 #include "platform/display_device.h"
 
 const FONT_TABLE_ROW g_font_table[10] = {
-    {"FONT8.TWF", 2000, 8, 8},   {"FONT11.TWF", 4000, 7, 15}, {"FONT13.TWF", 4000, 8, 16},
-    {"LED19.TWF", 6000, 14, 21}, {nullptr, 0, 0, 0},          {nullptr, 0, 0, 0},
-    {nullptr, 0, 0, 0},          {nullptr, 0, 0, 0},          {nullptr, 0, 0, 0},
-    {nullptr, 0, 0, 0},
+    {"FONT8.TWF", 2000, 8, 8}, {"FONT11.TWF", 4000, 7, 15}, {"FONT13.TWF", 4000, 8, 16}, {"LED19.TWF", 6000, 14, 21},
+    {nullptr, 0, 0, 0},        {nullptr, 0, 0, 0},          {nullptr, 0, 0, 0},          {nullptr, 0, 0, 0},
+    {nullptr, 0, 0, 0},        {nullptr, 0, 0, 0},
 };
 
 namespace {
@@ -69,17 +68,11 @@ void DISPLAY_DEVICE::SelectFont(int32_t target, GFX_PORT* port, int32_t font_wor
   GfxSetPort(previous);
 }
 
-void DISPLAY_DEVICE::SelectScreenFont(int32_t font_word) {
-  SelectFont(DISPLAY_TARGET_SCREEN, screen_port_, font_word);
-}
+void DISPLAY_DEVICE::SelectScreenFont(int32_t font_word) { SelectFont(DISPLAY_TARGET_SCREEN, screen_port_, font_word); }
 
-void DISPLAY_DEVICE::SelectWorkFont(int32_t font_word) {
-  SelectFont(DISPLAY_TARGET_WORK, work_port_, font_word);
-}
+void DISPLAY_DEVICE::SelectWorkFont(int32_t font_word) { SelectFont(DISPLAY_TARGET_WORK, work_port_, font_word); }
 
-void DISPLAY_DEVICE::SelectPageFont(int32_t font_word) {
-  SelectFont(DISPLAY_TARGET_PAGE, page_port_, font_word);
-}
+void DISPLAY_DEVICE::SelectPageFont(int32_t font_word) { SelectFont(DISPLAY_TARGET_PAGE, page_port_, font_word); }
 
 int32_t DISPLAY_DEVICE::MeasureTextHeight(const char* text, int32_t font_word) {
   (void)text;

@@ -29,9 +29,7 @@ const uint8_t* ImageOf(int32_t id) {
   return PointerImage(id);
 }
 
-int32_t Clamp(int32_t value, int32_t low, int32_t high) {
-  return value < low ? low : value > high ? high : value;
-}
+int32_t Clamp(int32_t value, int32_t low, int32_t high) { return value < low ? low : value > high ? high : value; }
 
 }  // namespace
 
@@ -150,7 +148,8 @@ int32_t MOUSE_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
   if (type == DEV_STATE_OFF) {
     state = DEV_STATE_OFF;
   } else if (type == DEV_STATE_ON) {
-    if (g_program.display != nullptr && state != DEV_STATE_HIDE) g_program.display->MovePointer(0, x_ - hot_x_, y_ - hot_y_);
+    if (g_program.display != nullptr && state != DEV_STATE_HIDE)
+      g_program.display->MovePointer(0, x_ - hot_x_, y_ - hot_y_);
     if (state == DEV_STATE_OFF) {
       driver_.tail = driver_.head;
       state = DEV_STATE_ON;
@@ -195,7 +194,7 @@ int32_t MOUSE_DEVICE::HandleEvent(const TOOLKIT_EVENT& event) {
     hot_y_ = PointerHotY(image);
     if (g_program.display != nullptr && state != DEV_STATE_HIDE && state != DEV_STATE_OFF) {
       drawn_ = g_program.display->SetPointerImage(0, x_ - hot_x_, y_ - hot_y_, PointerWidth(image),
-                                          PointerHeight(image), PointerPixels(image));
+                                                  PointerHeight(image), PointerPixels(image));
     }
   }
   return type;

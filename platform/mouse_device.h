@@ -18,13 +18,13 @@ struct MOUSE_RING_ENTRY {
 // The driver side of the mouse: handler state, divisors and the motion ring.
 struct MOUSE_DRIVER_STATE {
   int32_t suspended = 0;
-  int32_t last_buttons = 0;            // the driver's last button byte
+  int32_t last_buttons = 0;                  // the driver's last button byte
   int32_t last_x = 0xFFFF, last_y = 0xFFFF;  // last driver position (0xFFFF unknown)
-  int32_t accum_dx = 0, accum_dy = 0;  // motion not yet turned into pixels (driver units)
+  int32_t accum_dx = 0, accum_dy = 0;        // motion not yet turned into pixels (driver units)
   int32_t divisor_x = 4, divisor_y = 1;
   MOUSE_RING_ENTRY ring[MOUSE_RING_SIZE] = {};
-  int32_t last_word = 0;               // button word of the newest entry
-  int32_t head = 0, tail = 0;          // head: newest entry; empty when head == tail
+  int32_t last_word = 0;       // button word of the newest entry
+  int32_t head = 0, tail = 0;  // head: newest entry; empty when head == tail
 };
 
 // The driver's event handler: buttons (bit 0 left, 1 right, 2 middle) and the driver position.

@@ -79,7 +79,8 @@ bool DecodeLine(const std::vector<uint8_t>& b, size_t* at, int32_t line_bytes, u
       value = b[(*at)++];
     }
     count = std::min(count, line_bytes - filled);
-    if (out != nullptr && filled < keep) std::memset(out + filled, value, static_cast<size_t>(std::min(count, keep - filled)));
+    if (out != nullptr && filled < keep)
+      std::memset(out + filled, value, static_cast<size_t>(std::min(count, keep - filled)));
     filled += count;
   }
   return true;
@@ -93,14 +94,14 @@ int32_t ReadPalette(const std::vector<uint8_t>& b, size_t data_end, RGB_PALETTE*
 }
 
 int32_t LoadInto(DISPLAY_DEVICE& display, const std::vector<uint8_t>& bytes, bool with_mask, int32_t mode,
-                 int32_t width_limit, int32_t height_limit, int32_t x, int32_t y, RGB_PALETTE* palette_out,
-                 int32_t dx, int32_t dy) {
+                 int32_t width_limit, int32_t height_limit, int32_t x, int32_t y, RGB_PALETTE* palette_out, int32_t dx,
+                 int32_t dy) {
   PCX_HEADER h = {};
   int32_t result = CheckStart(bytes, &h);
   if (result != 0) return result;
   if (x + h.xmax + 1 > width_limit || y + h.ymax + 1 > height_limit) return PCX_ERR_LIMITS;
-  if (with_mask && (x + dx + h.xmax + 1 > width_limit || y + dy + h.ymax + 1 > height_limit ||
-                    (dx < h.width && dy < h.height)))
+  if (with_mask &&
+      (x + dx + h.xmax + 1 > width_limit || y + dy + h.ymax + 1 > height_limit || (dx < h.width && dy < h.height)))
     return PCX_ERR_LIMITS;
   if ((result = CheckRest(bytes, &h)) != 0) return result;
   uint8_t* line = display.page_line_pixels;
@@ -140,9 +141,9 @@ void EncodeLine(const uint8_t* pixels, int32_t n, std::vector<uint8_t>* out) {
 
 }  // namespace
 
-int32_t LoadPictureFromBytes(const uint8_t* data, int32_t size, int32_t mode, int32_t width_limit,
-                             int32_t height_limit, int32_t x, int32_t y, int32_t page,
-                             RGB_PALETTE* palette_out, int32_t clear, int32_t mask_dx, int32_t mask_dy) {
+int32_t LoadPictureFromBytes(const uint8_t* data, int32_t size, int32_t mode, int32_t width_limit, int32_t height_limit,
+                             int32_t x, int32_t y, int32_t page, RGB_PALETTE* palette_out, int32_t clear,
+                             int32_t mask_dx, int32_t mask_dy) {
   if (g_program.display == nullptr || data == nullptr || size < 0) return PCX_ERR_OPEN;
   const bool with_mask = mode >= PCX_MODE_MASK;
   if (with_mask) mode -= PCX_MODE_MASK;
@@ -155,19 +156,18 @@ int32_t LoadPictureFromBytes(const uint8_t* data, int32_t size, int32_t mode, in
     GfxRasterMode(GFX_RASTER_REPLACE);
     GfxFillRect(GFX_RECT{0, 0, display.page_width, display.page_height});
   }
-  const int32_t result = LoadInto(display, bytes, with_mask, mode, width_limit, height_limit, x, y,
-                                  palette_out, mask_dx, mask_dy);
+  const int32_t result =
+      LoadInto(display, bytes, with_mask, mode, width_limit, height_limit, x, y, palette_out, mask_dx, mask_dy);
   display.EndPage();
   return result;
 }
 
-int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t height_limit,
-                    int32_t x, int32_t y, int32_t page, RGB_PALETTE* palette_out, int32_t clear,
-                    int32_t mask_dx, int32_t mask_dy) {
+int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t height_limit, int32_t x, int32_t y,
+                    int32_t page, RGB_PALETTE* palette_out, int32_t clear, int32_t mask_dx, int32_t mask_dy) {
   std::vector<uint8_t> bytes;
   if (g_program.display == nullptr || ReadEntryBytes(name, &bytes) != 0) return PCX_ERR_OPEN;
-  return LoadPictureFromBytes(bytes.data(), static_cast<int32_t>(bytes.size()), mode, width_limit,
-                              height_limit, x, y, page, palette_out, clear, mask_dx, mask_dy);
+  return LoadPictureFromBytes(bytes.data(), static_cast<int32_t>(bytes.size()), mode, width_limit, height_limit, x, y,
+                              page, palette_out, clear, mask_dx, mask_dy);
 }
 
 int32_t ReadPicturePalette(const uint8_t* data, int32_t size, RGB_PALETTE* palette_out) {
@@ -205,8 +205,7 @@ void WritePictureBytes(const void* data, int32_t n) {
 void SetPictureWriteFault(int64_t bytes) { g_write_fault_after = bytes; }
 
 int32_t SavePicture(const char* path, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                    int32_t horizontal_resolution, int32_t vertical_resolution, int32_t source,
-                    int32_t page) {
+                    int32_t horizontal_resolution, int32_t vertical_resolution, int32_t source, int32_t page) {
   if (g_program.display == nullptr || path == nullptr || right < left || bottom < top) return PCX_SAVE_NO_FILE;
   DISPLAY_DEVICE& display = *g_program.display;
   if (((right - left + 1) & 1) != 0) {

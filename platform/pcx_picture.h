@@ -21,8 +21,8 @@ enum : int32_t {
 
 // Results of SavePicture.
 enum : int32_t {
-  PCX_SAVE_NO_FILE = -1,     // the file cannot be created
-  PCX_SAVE_WRITE_FAILED = -2 // a write failed; no file is left
+  PCX_SAVE_NO_FILE = -1,      // the file cannot be created
+  PCX_SAVE_WRITE_FAILED = -2  // a write failed; no file is left
 };
 
 // Mode flag: also write the mask copy (255 where the picture is 0, else 0).
@@ -35,24 +35,22 @@ constexpr int32_t PCX_MAX_RUN = 63;
 // The functions draw with g_program.display (platform/display_device.h).
 
 // Loads a picture entry into page `page` at (x, y); lines outside the page are clipped.
-int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t height_limit,
-                    int32_t x, int32_t y, int32_t page, RGB_PALETTE* palette_out, int32_t clear,
-                    int32_t mask_dx, int32_t mask_dy);
+int32_t LoadPicture(const char* name, int32_t mode, int32_t width_limit, int32_t height_limit, int32_t x, int32_t y,
+                    int32_t page, RGB_PALETTE* palette_out, int32_t clear, int32_t mask_dx, int32_t mask_dy);
 
 // Reads only the palette (256 entries) of a picture entry.
 int32_t LoadPicturePalette(const char* name, RGB_PALETTE* palette_out);
 
 // LoadPicture and LoadPicturePalette on a picture already in memory (-1 for null data).
-int32_t LoadPictureFromBytes(const uint8_t* data, int32_t size, int32_t mode, int32_t width_limit,
-                             int32_t height_limit, int32_t x, int32_t y, int32_t page,
-                             RGB_PALETTE* palette_out, int32_t clear, int32_t mask_dx, int32_t mask_dy);
+int32_t LoadPictureFromBytes(const uint8_t* data, int32_t size, int32_t mode, int32_t width_limit, int32_t height_limit,
+                             int32_t x, int32_t y, int32_t page, RGB_PALETTE* palette_out, int32_t clear,
+                             int32_t mask_dx, int32_t mask_dy);
 int32_t ReadPicturePalette(const uint8_t* data, int32_t size, RGB_PALETTE* palette_out);
 
 // Saves the inclusive rectangle of the screen (source 0), the work bitmap (1) or page `page`
 // (any other source); an odd width grows by one column. 0, or a PCX_SAVE_ code.
 int32_t SavePicture(const char* path, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                    int32_t horizontal_resolution, int32_t vertical_resolution, int32_t source,
-                    int32_t page);
+                    int32_t horizontal_resolution, int32_t vertical_resolution, int32_t source, int32_t page);
 
 // Writes bytes to the file being saved unless a write failed before (the failure sticks).
 void WritePictureBytes(const void* data, int32_t n);

@@ -11,9 +11,9 @@
 
 #include "data/config_file.h"
 #include "data/data_container.h"
-#include "platform/program_state.h"
 #include "kits/dos/dos_system.h"
 #include "platform/dos_services.h"
+#include "platform/program_state.h"
 
 int32_t g_sound_preloads[SOUND_PRELOAD_COUNT] = {10716, 10288, 10292, 10297, 10001, 10025,
                                                  10035, 10037, 10034, 10801, 10310};
@@ -89,8 +89,7 @@ bool IsVoice(int32_t voice) { return voice >= 0 && voice < SOUND_VOICE_COUNT; }
 
 // The sample of sound `number`: a preload's block, the caller's buffer, or the effect file
 // read now. `owned` tells whether the voice must release it. False when there is none.
-bool FindSoundData(int32_t number, uint8_t* buffer, uint32_t size, uint8_t** data, uint32_t* length,
-                   bool* owned) {
+bool FindSoundData(int32_t number, uint8_t* buffer, uint32_t size, uint8_t** data, uint32_t* length, bool* owned) {
   *owned = false;
   if (number >= SOUND_FIRST_PRELOAD) {
     // A caller buffer has no use with a preload; it is released rather than lost.
@@ -193,7 +192,7 @@ int SoundInit(int32_t device, int32_t port, int32_t irq, int32_t dma) {
     kit.digital_uninit();
     return SOUND_ERR_DRIVER;
   }
-  g_manager.sample_template = {nullptr, 0, SOUND_SAMPLE_PARAMETER, SOUND_DEFAULT_VOLUME, SoundChunkDone,
+  g_manager.sample_template = {nullptr,           0, SOUND_SAMPLE_PARAMETER, SOUND_DEFAULT_VOLUME, SoundChunkDone,
                                SOUND_SAMPLE_FLAGS};
   LockMemory(g_manager.voices, sizeof g_manager.voices);
   std::memset(g_manager.voices, 0, sizeof g_manager.voices);

@@ -84,15 +84,15 @@ struct SOUND_BUFFER {
 
 // One voice; voice i is the kit's sample handle i.
 struct SOUND_VOICE {
-  int32_t state;                             // SOUND_VOICE_ state
-  int32_t active;                            // the descriptor playing (0 or 1)
-  int32_t started;                           // 1 once a sound started on it
-  SOUND_DESCRIPTOR descriptors[2];           // the playing sound and the queued one
-  int32_t queued;                            // 1 while the other descriptor waits
-  int32_t buffer_count;                      // entries of `buffers` in use
-  SOUND_BUFFER buffers[SOUND_MAX_BUFFERS];   // file buffers to release
-  int32_t active_record;                     // the kit record last handed over (0 or 1)
-  SND_SAMPLE records[2];                     // kit records, used alternately
+  int32_t state;                            // SOUND_VOICE_ state
+  int32_t active;                           // the descriptor playing (0 or 1)
+  int32_t started;                          // 1 once a sound started on it
+  SOUND_DESCRIPTOR descriptors[2];          // the playing sound and the queued one
+  int32_t queued;                           // 1 while the other descriptor waits
+  int32_t buffer_count;                     // entries of `buffers` in use
+  SOUND_BUFFER buffers[SOUND_MAX_BUFFERS];  // file buffers to release
+  int32_t active_record;                    // the kit record last handed over (0 or 1)
+  SND_SAMPLE records[2];                    // kit records, used alternately
 };
 
 // Starts the kit and its driver for sound device `device` and loads the preloads. 0, or

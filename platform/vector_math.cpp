@@ -83,12 +83,13 @@ void SinCos(float angle, float* cosine, float* sine) {
   int octant = 0;
   while (octant < 7 && !(static_cast<double>(a) < VECTOR_OCTANT_LIMITS[octant])) ++octant;
   // Even octants count up from their lower multiple of 45, odd ones down from the upper.
-  const float reduced = (octant % 2 == 0) ? a - 45.0f * static_cast<float>(octant)
-                                          : 45.0f * static_cast<float>(octant + 1) - a;
+  const float reduced =
+      (octant % 2 == 0) ? a - 45.0f * static_cast<float>(octant) : 45.0f * static_cast<float>(octant + 1) - a;
   int k = RoundToInt(4.0f * reduced);
   if (k < 0 || k >= VECTOR_SINCOS_PAIRS) k = 0;  // only a non-number angle lands here
   const float c = SinCosTable()[k].cosine;
   const float s = SinCosTable()[k].sine;
+  // clang-format off
   switch (octant) {
     case 0: *cosine = c; *sine = s; break;
     case 1: *cosine = s; *sine = c; break;
@@ -99,13 +100,12 @@ void SinCos(float angle, float* cosine, float* sine) {
     case 6: *cosine = s; *sine = -c; break;
     default: *cosine = c; *sine = -s; break;
   }
+  // clang-format on
 }
 
 float Atan2Degrees(float x, float y) {
   if (IsNearZero(x)) return y > 0.0f ? 90.0f : 270.0f;
-  const double f =
-      std::atan(std::fabs(static_cast<double>(y) / static_cast<double>(x))) *
-      VECTOR_DEGREES_PER_RADIAN;
+  const double f = std::atan(std::fabs(static_cast<double>(y) / static_cast<double>(x))) * VECTOR_DEGREES_PER_RADIAN;
   double result;
   if (x > 0.0f) {
     result = y >= 0.0f ? f : 360.0 - f;
@@ -145,8 +145,7 @@ float MatrixMinor(const MATRIX4& matrix, int row, int column) {
     }
     ++i;
   }
-  return s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) -
-         s[1][0] * (s[0][1] * s[2][2] - s[0][2] * s[2][1]) +
+  return s[0][0] * (s[1][1] * s[2][2] - s[1][2] * s[2][1]) - s[1][0] * (s[0][1] * s[2][2] - s[0][2] * s[2][1]) +
          s[2][0] * (s[0][1] * s[1][2] - s[0][2] * s[1][1]);
 }
 
@@ -282,8 +281,7 @@ float TripleProduct(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c) {
   return result;
 }
 
-void SolveLinear3(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c, const VECTOR3& r,
-                  VECTOR3* out) {
+void SolveLinear3(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c, const VECTOR3& r, VECTOR3* out) {
   const float d = TripleProduct(a, b, c);
   VECTOR3 bc, ca, ra;
   CrossProduct(b, c, &bc);

@@ -71,8 +71,7 @@ void MatrixTimesVector(const MATRIX4& m, const float v[4], float out[4]);
 float TripleProduct(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c);
 
 // The x, y, z with x a + y b + z c = r, by Cramer's rule (no test for a singular system).
-void SolveLinear3(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c, const VECTOR3& r,
-                  VECTOR3* out);
+void SolveLinear3(const VECTOR3& a, const VECTOR3& b, const VECTOR3& c, const VECTOR3& r, VECTOR3* out);
 
 // sqrt(x^2 + y^2 + z^2).
 float VectorLength(const VECTOR3& v);

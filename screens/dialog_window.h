@@ -34,8 +34,8 @@ enum : int32_t {
 class DIALOG_WINDOW : public UIW_WINDOW {
  public:
   // A dialog at (left, top) of (width, height) with its flags and help context.
-  DIALOG_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
-                int32_t advanced_flags, int32_t help_context);
+  DIALOG_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags, int32_t advanced_flags,
+                int32_t help_context);
 
   // The common order: non-current, subtract (posts the result), toolkit values, own
   // commands, then a beep for unknown values below 29000.
@@ -52,16 +52,19 @@ class DIALOG_WINDOW : public UIW_WINDOW {
   // another window in the manager's list).
   bool BeingRemoved() const;
 
-  int32_t result = 0;                 // the command posted at removal (0: nothing acts on it)
-  int32_t intro = 0;                  // 1 when built while the intro screen is shown
+  int32_t result = 0;                         // the command posted at removal (0: nothing acts on it)
+  int32_t intro = 0;                          // 1 when built while the intro screen is shown
   int32_t view_area_rule = DIALOG_VIEW_KEEP;  // DIALOG_VIEW_ rule for the saved view area
-  TRIP_STATE* trip_state = nullptr;   // the trip the dialog edits (when it does)
-  SCENE* scene = nullptr;             // the scene (when the dialog needs it)
-  MAIN_WINDOW* main_window = nullptr; // the main window that built it
+  TRIP_STATE* trip_state = nullptr;           // the trip the dialog edits (when it does)
+  SCENE* scene = nullptr;                     // the scene (when the dialog needs it)
+  MAIN_WINDOW* main_window = nullptr;         // the main window that built it
 
  protected:
   // The class's own command values; true when `event` was one of them.
-  virtual bool HandleCommand(TOOLKIT_EVENT& event) { (void)event; return false; }
+  virtual bool HandleCommand(TOOLKIT_EVENT& event) {
+    (void)event;
+    return false;
+  }
   // The class's own closing step, run before the result is posted.
   virtual void ClosingStep() {}
 };

@@ -9,14 +9,13 @@
 #include "platform/sound_effects.h"
 #include "screens/intro_windows.h"
 
-
 const INTRO_SPLASH_ROW g_intro_splash_rows[INTRO_SPLASH_COUNT] = {
-    {0, 0, 15, 19, 318, 460},       {53, 0, 108, 19, 318, 460},     {110, 0, 165, 19, 318, 460},
-    {167, 0, 216, 19, 318, 460},    {218, 0, 271, 22, 309, 457},    {273, 0, 349, 25, 297, 454},
-    {351, 0, 436, 26, 289, 453},    {518, 28, 623, 60, 280, 447},   {385, 28, 516, 71, 266, 437},
-    {463, 78, 616, 123, 257, 434},  {218, 28, 383, 77, 245, 430},   {258, 79, 455, 132, 228, 426},
-    {0, 21, 216, 77, 216, 423},     {0, 79, 236, 138, 206, 420},    {0, 140, 256, 202, 195, 417},
-    {0, 204, 321, 269, 160, 414},   {258, 134, 622, 202, 141, 411}, {0, 271, 393, 342, 127, 408},
+    {0, 0, 15, 19, 318, 460},      {53, 0, 108, 19, 318, 460},     {110, 0, 165, 19, 318, 460},
+    {167, 0, 216, 19, 318, 460},   {218, 0, 271, 22, 309, 457},    {273, 0, 349, 25, 297, 454},
+    {351, 0, 436, 26, 289, 453},   {518, 28, 623, 60, 280, 447},   {385, 28, 516, 71, 266, 437},
+    {463, 78, 616, 123, 257, 434}, {218, 28, 383, 77, 245, 430},   {258, 79, 455, 132, 228, 426},
+    {0, 21, 216, 77, 216, 423},    {0, 79, 236, 138, 206, 420},    {0, 140, 256, 202, 195, 417},
+    {0, 204, 321, 269, 160, 414},  {258, 134, 622, 202, 141, 411}, {0, 271, 393, 342, 127, 408},
     {0, 344, 480, 418, 84, 405},
 };
 
@@ -51,14 +50,9 @@ int32_t INTRO_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
       }
       return answer;
     }
-    case CMD_INTRO_ANIMATION_STEP:
-      RunAnimation();
-      return event.type;
-    case CMD_INTRO_TITLE_STEP:
-      RunTitle();
-      return event.type;
-    default:
-      return SCREEN_WINDOW_OBJECT::HandleEvent(event);
+    case CMD_INTRO_ANIMATION_STEP: RunAnimation(); return event.type;
+    case CMD_INTRO_TITLE_STEP: RunTitle(); return event.type;
+    default: return SCREEN_WINDOW_OBJECT::HandleEvent(event);
   }
 }
 
@@ -84,7 +78,8 @@ bool INTRO_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
 void INTRO_WINDOW::RunAnimation() {
   DISPLAY_DEVICE* display = g_program.display;
   ScreenPlaySound(INTRO_SOUND_TILES, 0);
-  if (display != nullptr) display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
+  if (display != nullptr)
+    display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
   const int32_t right = INTRO_TILE_X + INTRO_TILE_WIDTH - 1, bottom = INTRO_TILE_Y + INTRO_TILE_HEIGHT - 1;
   for (int32_t i = 0; i < INTRO_TILE_COUNT; ++i) {
     if (display != nullptr) {

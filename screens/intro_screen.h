@@ -72,8 +72,8 @@ class INTRO_SCREEN : public UIW_WINDOW {
  public:
   // The screen with its owner; loads the still or (animated) the illustration with its
   // palette into the intro palette buffer, and the tile and splash sheets.
-  INTRO_SCREEN(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
-               int32_t advanced_flags, MAIN_WINDOW* owner, int32_t animated);
+  INTRO_SCREEN(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags, int32_t advanced_flags,
+               MAIN_WINDOW* owner, int32_t animated);
 
   // Toolkit values to the window, 10017/10018 to the picture, internal values to the owner,
   // other commands unhandled without a beep.

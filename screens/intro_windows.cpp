@@ -43,8 +43,8 @@ TOOLKIT_WINDOW_OBJECT* BuildStartMenu() {
       {"Help", 56, 164, 95, 25, CMD_START_HELP},
   };
   for (const auto& b : buttons) {
-    menu->Add(new CUSTOM_BUTTON(b.left, b.top, b.width, b.height, b.text, kStartMenuButtonFlags,
-                                kStartMenuObjectFlags, nullptr, b.value, nullptr));
+    menu->Add(new CUSTOM_BUTTON(b.left, b.top, b.width, b.height, b.text, kStartMenuButtonFlags, kStartMenuObjectFlags,
+                                nullptr, b.value, nullptr));
   }
   return menu;
 }
@@ -77,8 +77,7 @@ RGB_PALETTE* IntroPalette() {
 
 TOOLKIT_WINDOW_OBJECT* BuildIntroWindows(MAIN_WINDOW* main_window, int32_t id) {
   switch (id) {
-    case WIN_LOGO:
-      return new LOGO_WINDOW(0, 0, 640, 480, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS_NO_CLOSE, 0);
+    case WIN_LOGO: return new LOGO_WINDOW(0, 0, 640, 480, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS_NO_CLOSE, 0);
     case WIN_INTRO_ANIMATED: return BuildIntroScreen(main_window, 1);
     case WIN_START_MENU: return BuildStartMenu();
     case WIN_INTRO_STILL: return BuildIntroScreen(main_window, 0);

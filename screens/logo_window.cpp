@@ -14,10 +14,9 @@ LOGO_WINDOW::LOGO_WINDOW(int32_t left, int32_t top, int32_t width, int32_t heigh
     : DIALOG_WINDOW(left, top, width, height, object_flags, advanced_flags, help_context) {
   result = CMD_LOGO_DONE;
   // A missing picture leaves a black page: the logo still runs and leads on.
-  load_result = LoadPicture(LOGO_PICTURE, PCX_MODE_PALETTE, 640, 480, 0, 0, INTRO_PAGE_PICTURE, IntroPalette(), 1,
-                            0, 0);
-  Add(new CUSTOM_BITMAP_WINDOW_OBJECT(0, 0, 638, 478, WOF_PIXEL_UNITS, INTRO_PAGE_PICTURE, 1, 1, CMD_LOGO_CONTINUE,
-                                      0));
+  load_result =
+      LoadPicture(LOGO_PICTURE, PCX_MODE_PALETTE, 640, 480, 0, 0, INTRO_PAGE_PICTURE, IntroPalette(), 1, 0, 0);
+  Add(new CUSTOM_BITMAP_WINDOW_OBJECT(0, 0, 638, 478, WOF_PIXEL_UNITS, INTRO_PAGE_PICTURE, 1, 1, CMD_LOGO_CONTINUE, 0));
 }
 
 int32_t LOGO_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
@@ -40,9 +39,7 @@ int32_t LOGO_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
 
 bool LOGO_WINDOW::HandleCommand(TOOLKIT_EVENT& event) {
   switch (event.type) {
-    case CMD_LOGO_START:
-      RunStart();
-      return true;
+    case CMD_LOGO_START: RunStart(); return true;
     case CMD_LOGO_CONTINUE:
       // Input taken before the rotation has run is dropped, not kept for later.
       if (ready != 0) Close();
@@ -50,8 +47,7 @@ bool LOGO_WINDOW::HandleCommand(TOOLKIT_EVENT& event) {
     case CMD_LOGO_SKIP:
       if (ready != 0) CloseWithResult(CMD_LOGO_SKIPPED);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -20,8 +20,8 @@ class LOGO_WINDOW : public DIALOG_WINDOW {
  public:
   // The logo window; loads the picture into page 3 and its palette into the intro palette
   // buffer without showing it, and adds the picture object.
-  LOGO_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
-              int32_t advanced_flags, int32_t help_context);
+  LOGO_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags, int32_t advanced_flags,
+              int32_t help_context);
 
   // Help is swallowed, the fade-out on leaving, Enter and Esc as the logo's commands.
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;

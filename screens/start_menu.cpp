@@ -5,8 +5,8 @@
 #include "frame/command_dispatch.h"
 #include "platform/display_device.h"
 
-START_MENU_WINDOW::START_MENU_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height,
-                                     int32_t object_flags, int32_t advanced_flags, int32_t help_context)
+START_MENU_WINDOW::START_MENU_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
+                                     int32_t advanced_flags, int32_t help_context)
     : DIALOG_WINDOW(left, top, width, height, object_flags, advanced_flags, help_context) {
   result = EVT_EXIT;
 }
@@ -31,13 +31,8 @@ bool START_MENU_WINDOW::HandleCommand(TOOLKIT_EVENT& event) {
       [[fallthrough]];
     case CMD_START_NEW_TRIP:
     case CMD_START_RESUME_TRIP:
-    case CMD_START_DERBY:
-      CloseWithResult(StartMenuResult(event.type));
-      return true;
-    case CMD_START_HELP:
-      ShowHelp();
-      return true;
-    default:
-      return false;
+    case CMD_START_DERBY: CloseWithResult(StartMenuResult(event.type)); return true;
+    case CMD_START_HELP: ShowHelp(); return true;
+    default: return false;
   }
 }

@@ -13,7 +13,9 @@ constexpr int32_t kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, 
 }  // namespace
 
 ART_CANVAS::ART_CANVAS(int32_t width, int32_t height, uint8_t background)
-    : width_(width), height_(height), background_(background),
+    : width_(width),
+      height_(height),
+      background_(background),
       pixels_(static_cast<size_t>(width) * height, background) {}
 
 void ART_CANVAS::Plot(int32_t x, int32_t y, uint8_t colour) {

@@ -42,9 +42,10 @@ const std::map<char, GLYPH_SHAPE>& Glyphs() {
   static const std::map<char, GLYPH_SHAPE> glyphs = [] {
     std::map<char, GLYPH_SHAPE> g;
     g['A'] = {6.4, {{{0, 10}, {3.2, 0}, {6.4, 10}}, {{1.3, 6.6}, {5.1, 6.6}}}};
-    g['B'] = {5.8, {{{0, 0}, {0, 10}},
-                    Join(Join({{0, 0}, {3.2, 0}}, Arc(3.2, 2.4, 2.3, 2.4, 90, -90)), {{0, 4.8}}),
-                    Join(Join({{0, 4.8}, {3.4, 4.8}}, Arc(3.4, 7.4, 2.4, 2.6, 90, -90)), {{0, 10}})}};
+    g['B'] = {5.8,
+              {{{0, 0}, {0, 10}},
+               Join(Join({{0, 0}, {3.2, 0}}, Arc(3.2, 2.4, 2.3, 2.4, 90, -90)), {{0, 4.8}}),
+               Join(Join({{0, 4.8}, {3.4, 4.8}}, Arc(3.4, 7.4, 2.4, 2.6, 90, -90)), {{0, 10}})}};
     g['C'] = {6.0, {Arc(3.3, 5, 3.3, 5, 50, 310, 20)}};
     g['E'] = {5.4, {{{5.4, 0}, {0, 0}, {0, 10}, {5.4, 10}}, {{0, 5}, {4.2, 5}}}};
     g['F'] = {5.4, {{{5.4, 0}, {0, 0}, {0, 10}}, {{0, 5}, {4.2, 5}}}};
@@ -54,8 +55,9 @@ const std::map<char, GLYPH_SHAPE>& Glyphs() {
     g['N'] = {6.0, {{{0, 10}, {0, 0}, {6, 10}, {6, 0}}}};
     g['O'] = {6.6, {Arc(3.3, 5, 3.3, 5, 0, 360, 28)}};
     g['P'] = {5.6, {Join(Join({{0, 10}, {0, 0}, {3.1, 0}}, Arc(3.1, 2.6, 2.5, 2.6, 90, -90)), {{0, 5.2}})}};
-    g['R'] = {5.8, {Join(Join({{0, 10}, {0, 0}, {3.1, 0}}, Arc(3.1, 2.6, 2.5, 2.6, 90, -90)), {{0, 5.2}}),
-                    {{2.8, 5.2}, {5.8, 10}}}};
+    g['R'] = {5.8,
+              {Join(Join({{0, 10}, {0, 0}, {3.1, 0}}, Arc(3.1, 2.6, 2.5, 2.6, 90, -90)), {{0, 5.2}}),
+               {{2.8, 5.2}, {5.8, 10}}}};
     g['S'] = {5.8, {Join(Arc(2.9, 2.5, 2.8, 2.5, 25, 270), Arc(2.9, 7.5, 2.9, 2.5, 90, -155))}};
     g['T'] = {6.0, {{{0, 0}, {6, 0}}, {{3, 0}, {3, 10}}}};
     g['V'] = {6.2, {{{0, 0}, {3.1, 10}, {6.2, 0}}}};
@@ -145,8 +147,10 @@ void DrawLettering(ART_CANVAS& canvas, const std::string& text, const ART_LETTER
     if (pass == 0 && style.shadow <= 0) continue;
     for (const PLACED& p : placed) {
       const double shift = pass == 0 ? style.shadow : 0;
-      const int32_t x0 = static_cast<int32_t>(p.x - reach + shift), x1 = static_cast<int32_t>(p.x + p.glyph->width * style.scale + reach + shift);
-      const int32_t y0 = static_cast<int32_t>(style.y - reach + shift), y1 = static_cast<int32_t>(style.y + height + reach + shift);
+      const int32_t x0 = static_cast<int32_t>(p.x - reach + shift),
+                    x1 = static_cast<int32_t>(p.x + p.glyph->width * style.scale + reach + shift);
+      const int32_t y0 = static_cast<int32_t>(style.y - reach + shift),
+                    y1 = static_cast<int32_t>(style.y + height + reach + shift);
       for (int32_t y = y0; y <= y1; ++y) {
         for (int32_t x = x0; x <= x1; ++x) {
           const double d = GlyphDistance(*p.glyph, p.x, style.y, style.scale, x + 0.5 - shift, y + 0.5 - shift);
@@ -201,6 +205,7 @@ void DrawMark(ART_CANVAS& canvas, char mark, int32_t x, int32_t y, int32_t scale
     for (int32_t row = 0; row < 7; ++row)
       for (int32_t col = 0; col < 5; ++col)
         if (m.rows[row][col] == '#')
-          canvas.FillRect(x + col * scale, y + row * scale, x + (col + 1) * scale - 1, y + (row + 1) * scale - 1, colour);
+          canvas.FillRect(x + col * scale, y + row * scale, x + (col + 1) * scale - 1, y + (row + 1) * scale - 1,
+                          colour);
   }
 }

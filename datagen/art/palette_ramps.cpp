@@ -26,8 +26,7 @@ void ART_PALETTE::SetFixedColours() {
   }
 }
 
-void ART_PALETTE::SetBlend(int32_t entry, const std::vector<ART_COLOUR_STOP>& stops, double at,
-                           ART_ROUNDING rounding) {
+void ART_PALETTE::SetBlend(int32_t entry, const std::vector<ART_COLOUR_STOP>& stops, double at, ART_ROUNDING rounding) {
   if (entry < 0 || entry > 255 || stops.empty()) return;
   uint8_t* out = &rgb_[static_cast<size_t>(3 * entry)];
   if (stops.size() == 1) {
@@ -47,8 +46,7 @@ void ART_PALETTE::SetBlend(int32_t entry, const std::vector<ART_COLOUR_STOP>& st
   out[2] = Component(a.blue + (b.blue - a.blue) * t + bias);
 }
 
-void ART_PALETTE::FillRamp(const ART_RAMP& ramp, const std::vector<ART_COLOUR_STOP>& stops,
-                           ART_ROUNDING rounding) {
+void ART_PALETTE::FillRamp(const ART_RAMP& ramp, const std::vector<ART_COLOUR_STOP>& stops, ART_ROUNDING rounding) {
   for (int32_t i = 0; i < ramp.count; ++i) {
     const double at = ramp.count > 1 ? static_cast<double>(i) / (ramp.count - 1) : 0;
     SetBlend(ramp.first + i, stops, at, rounding);

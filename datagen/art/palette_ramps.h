@@ -11,9 +11,7 @@ struct ART_RAMP {
   int32_t first;
   int32_t count;
   // The entry `step` places up the ramp, held to its ends.
-  constexpr uint8_t Entry(int32_t step) const {
-    return static_cast<uint8_t>(first + std::clamp(step, 0, count - 1));
-  }
+  constexpr uint8_t Entry(int32_t step) const { return static_cast<uint8_t>(first + std::clamp(step, 0, count - 1)); }
   // True when `entry` is one of the ramp's.
   constexpr bool Holds(int32_t entry) const { return entry >= first && entry < first + count; }
 };

@@ -46,7 +46,8 @@ void DrawLeapFrame(ART_CANVAS& canvas, int32_t x0, int32_t y0, int32_t phase) {
     const uint8_t colour = y < kWaterLine ? kBlue.Entry(11 - y / 12) : kBlue.Entry(5 - (y - kWaterLine) / 5);
     canvas.FillRect(x0, y0 + y, x0 + kTileWidth - 1, y0 + y, colour);
   }
-  for (int32_t x = 0; x < kTileWidth; x += 16) canvas.Line(x0 + x, y0 + kWaterLine, x0 + x + 7, y0 + kWaterLine, kFoam.Entry(0));
+  for (int32_t x = 0; x < kTileWidth; x += 16)
+    canvas.Line(x0 + x, y0 + kWaterLine, x0 + x + 7, y0 + kWaterLine, kFoam.Entry(0));
   // The fish follows a parabola from the left ripple to the right one.
   const double t = phase / static_cast<double>(kTiles - 1);
   const double cx = 22 + 116 * t, cy = kWaterLine + 4 - 30 * 4 * t * (1 - t);
@@ -64,15 +65,17 @@ void DrawLeapFrame(ART_CANVAS& canvas, int32_t x0, int32_t y0, int32_t phase) {
   const int32_t tail_y = y0 + static_cast<int32_t>(std::lround(cy - uy * 12));
   if (tail_y - y0 <= kWaterLine + 2) {
     const int32_t nx = static_cast<int32_t>(std::lround(-uy * 5)), ny = static_cast<int32_t>(std::lround(ux * 5));
-    canvas.FillPolygon({tail_x + static_cast<int32_t>(std::lround(ux * 3)), tail_y + static_cast<int32_t>(std::lround(uy * 3)),
-                        tail_x + nx, tail_y + ny, tail_x - nx, tail_y - ny},
-                       kGreen.Entry(1));
+    canvas.FillPolygon(
+        {tail_x + static_cast<int32_t>(std::lround(ux * 3)), tail_y + static_cast<int32_t>(std::lround(uy * 3)),
+         tail_x + nx, tail_y + ny, tail_x - nx, tail_y - ny},
+        kGreen.Entry(1));
   }
   const int32_t eye_x = x0 + static_cast<int32_t>(std::lround(cx + ux * 7));
   const int32_t eye_y = y0 + static_cast<int32_t>(std::lround(cy + uy * 7 - 1));
   if (eye_y - y0 <= kWaterLine) canvas.Plot(eye_x, eye_y, kGrey.Entry(0));
   // Rings spread where the fish left the water and where it comes back.
-  if (phase < 10) canvas.FramePixelEllipse(x0 + 22, y0 + kWaterLine + 1, 4 + phase * 2, 1 + phase / 3, kFoam.Entry(3 - phase / 3));
+  if (phase < 10)
+    canvas.FramePixelEllipse(x0 + 22, y0 + kWaterLine + 1, 4 + phase * 2, 1 + phase / 3, kFoam.Entry(3 - phase / 3));
   if (phase > 28) {
     const int32_t age = phase - 28;
     canvas.FramePixelEllipse(x0 + 138, y0 + kWaterLine + 1, 3 + age * 2, 1 + age / 3, kFoam.Entry(3 - age / 3));
@@ -113,19 +116,23 @@ void DrawLines(ART_CANVAS& canvas, const CREDIT_LINE* lines, size_t count) {
 }
 
 const CREDIT_LINE kFirstPage[] = {
-    {16, "Zelko Tarnwick", 2},       {52, "Version 1.00", 1},
-    {84, "Design", 0},               {100, "The Tarnwick project team", 1},
-    {126, "Programming", 0},         {142, "The Tarnwick project team", 1},
-    {168, "Art", 0},                 {184, "The Tarnwick project team", 1},
-    {210, "Sound", 0},               {226, "The Tarnwick project team", 1},
-    {252, "Testing", 0},             {268, "The Tarnwick project team", 1},
+    {16, "Zelko Tarnwick", 2}, {52, "Version 1.00", 1},
+    {84, "Design", 0},         {100, "The Tarnwick project team", 1},
+    {126, "Programming", 0},   {142, "The Tarnwick project team", 1},
+    {168, "Art", 0},           {184, "The Tarnwick project team", 1},
+    {210, "Sound", 0},         {226, "The Tarnwick project team", 1},
+    {252, "Testing", 0},       {268, "The Tarnwick project team", 1},
 };
 
 const CREDIT_LINE kSecondPage[] = {
-    {70, "A game by", 0},            {86, "The Tarnwick project team", 1},
-    {118, "Lake data and maps", 0},  {134, "The Tarnwick project team", 1},
-    {166, "Special thanks", 0},      {182, "Everyone who played the test trips", 1},
-    {230, "Thank you for playing", 0}, {254, "Tight lines!", 1},
+    {70, "A game by", 0},
+    {86, "The Tarnwick project team", 1},
+    {118, "Lake data and maps", 0},
+    {134, "The Tarnwick project team", 1},
+    {166, "Special thanks", 0},
+    {182, "Everyone who played the test trips", 1},
+    {230, "Thank you for playing", 0},
+    {254, "Tight lines!", 1},
 };
 
 }  // namespace

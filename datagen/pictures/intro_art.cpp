@@ -124,7 +124,8 @@ INTRO_ART DrawIntroArt() {
     ART_CANVAS frame = scene;
     DrawSplashFrame(frame, k);
     art.splash.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.left, f.top);
-    if (k + 1 == static_cast<int32_t>(kSplash.size())) scene.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.x, f.y);
+    if (k + 1 == static_cast<int32_t>(kSplash.size()))
+      scene.Paste(frame.Crop(f.x, f.y, f.right - f.left, f.bottom - f.top), f.x, f.y);
   }
   ART_CANVAS titled = scene;
   DrawTitleLettering(titled);

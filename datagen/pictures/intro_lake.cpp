@@ -133,9 +133,11 @@ void DrawWater(ART_CANVAS& c, const std::vector<double>& skyline) {
       level += 0.05 * ArtSin(x * 0.045 + y * 0.9 + 3 * ArtSin(y * 0.13)) * (0.4 + t);
       level += Glow(x, kHorizon - (y - kHorizon) * 0.6) * (1 - t) * 0.8;
       // The shore's mirror image, broken by the swell.
-      const int32_t wobble = std::clamp(static_cast<int32_t>(x + 1.6 * ArtSin(y * 0.37) + 0.8 * ArtSin(y * 1.3)), 0, 639);
+      const int32_t wobble =
+          std::clamp(static_cast<int32_t>(x + 1.6 * ArtSin(y * 0.37) + 0.8 * ArtSin(y * 1.3)), 0, 639);
       const double tree_height = kHorizon - skyline[wobble];
-      if (y - kHorizon < tree_height * (0.74 + 0.08 * ArtNoise(static_cast<uint32_t>(y) * 53))) level = 0.06 + 0.08 * ArtNoise(x * 7 + y * 1031) + 0.1 * (1 - t);
+      if (y - kHorizon < tree_height * (0.74 + 0.08 * ArtNoise(static_cast<uint32_t>(y) * 53)))
+        level = 0.06 + 0.08 * ArtNoise(x * 7 + y * 1031) + 0.1 * (1 - t);
       c.Shade(x, y, RAMP_WATER, level);
       // The sun's glitter path: short dashes that widen toward the viewer.
       const double half = 6 + 46 * t;
@@ -157,9 +159,7 @@ constexpr double kFishHalfWidth = 21;
 
 double Radians(double degrees) { return degrees * ART_PI / 180; }
 double SpineAngle(double s) { return Radians(kTailAngle + (kHeadAngle - kTailAngle) * s); }
-double BodyShape(double s) {
-  return std::max(0.14, Power0625(s) * Power0375(std::max(0.0, 1 - s)) * 1.85);
-}
+double BodyShape(double s) { return std::max(0.14, Power0625(s) * Power0375(std::max(0.0, 1 - s)) * 1.85); }
 // A point at spine position s, offset u pixels toward the back.
 void FishPoint(double s, double u, std::vector<double>* xy) {
   const double a = SpineAngle(s);
@@ -193,10 +193,9 @@ void DrawFins(ART_CANVAS& c) {
   const double tx = kArcX + kArcR * ArtCos(a), ty = kArcY - kArcR * ArtSin(a);
   const double bx = -ArtSin(a), by = -ArtCos(a);  // backward along the spine
   const double nx = ArtCos(a), ny = -ArtSin(a);   // toward the back
-  std::vector<double> tail = {tx + nx * 5,           ty + ny * 5,           tx + bx * 34 + nx * 24,
-                              ty + by * 34 + ny * 24, tx + bx * 21,          ty + by * 21,
-                              tx + bx * 34 - nx * 22, ty + by * 34 - ny * 22, tx - nx * 5,
-                              ty - ny * 5};
+  std::vector<double> tail = {tx + nx * 5,  ty + ny * 5,  tx + bx * 34 + nx * 24, ty + by * 34 + ny * 24,
+                              tx + bx * 21, ty + by * 21, tx + bx * 34 - nx * 22, ty + by * 34 - ny * 22,
+                              tx - nx * 5,  ty - ny * 5};
   c.FillPolygon(tail, static_cast<uint8_t>(RAMP_FIN.first + 1));
   // Fin rays: darker streaks from each root.
   for (int32_t y = 250; y < 400; ++y) {
@@ -230,12 +229,14 @@ void DrawFishBody(ART_CANVAS& c) {
       // Spots over the back and the tail root.
       const int32_t cell = static_cast<int32_t>(s * 40) * 7 + static_cast<int32_t>((v + 1) * 3.5);
       if (v > 0.2 && ArtNoise(cell * 31 + 7) > 0.55) {
-        const double cs = (static_cast<int32_t>(s * 40) + 0.5) / 40, cv = (static_cast<int32_t>((v + 1) * 3.5) + 0.5) / 3.5 - 1;
+        const double cs = (static_cast<int32_t>(s * 40) + 0.5) / 40,
+                     cv = (static_cast<int32_t>((v + 1) * 3.5) + 0.5) / 3.5 - 1;
         const double ds = (s - cs) * 190, dv = (v - cv) * half;
         if (ds * ds + dv * dv < 2.6) c.Plot(x, y, static_cast<uint8_t>(RAMP_FISH.first + 1));
       }
       // The gill cover's edge and the mouth.
-      if (std::fabs(s - 0.86 + 0.05 * v * v) < 0.006 && std::fabs(v) < 0.85) c.Plot(x, y, static_cast<uint8_t>(RAMP_FISH.first + 2));
+      if (std::fabs(s - 0.86 + 0.05 * v * v) < 0.006 && std::fabs(v) < 0.85)
+        c.Plot(x, y, static_cast<uint8_t>(RAMP_FISH.first + 2));
       if (s > 0.975 && std::fabs(v + 0.2) < 0.12) c.Plot(x, y, static_cast<uint8_t>(RAMP_FISH.first));
     }
   }
@@ -253,7 +254,8 @@ void DrawDrops(ART_CANVAS& c) {
     const double r = kArcR + (ArtNoise(800 + i) - 0.5) * 30;
     const double x = kArcX + r * ArtCos(a), y = kArcY - r * ArtSin(a) + 8 * ArtNoise(900 + i);
     const double size = 0.8 + 1.8 * ArtNoise(1000 + i);
-    c.FillEllipse(x, y, size, size * 1.3, static_cast<uint8_t>(RAMP_SPRAY.first + 6 + static_cast<int>(5 * ArtNoise(1100 + i))));
+    c.FillEllipse(x, y, size, size * 1.3,
+                  static_cast<uint8_t>(RAMP_SPRAY.first + 6 + static_cast<int>(5 * ArtNoise(1100 + i))));
   }
   for (int ring = 0; ring < 3; ++ring) {
     const double rx = 26 + ring * 17, ry = 5 + ring * 3;
@@ -296,14 +298,23 @@ void DrawReeds(ART_CANVAS& c) {
 std::vector<uint8_t> IntroLakePalette() {
   ART_PALETTE palette;
   palette.SetFixedColours();
-  palette.FillRamp(RAMP_SKY, {{0, 14, 12, 48}, {0.25, 44, 28, 90}, {0.5, 112, 54, 118}, {0.7, 200, 92, 108},
-                              {0.85, 244, 146, 94}, {0.95, 255, 204, 138}, {1, 255, 232, 182}});
+  palette.FillRamp(RAMP_SKY, {{0, 14, 12, 48},
+                              {0.25, 44, 28, 90},
+                              {0.5, 112, 54, 118},
+                              {0.7, 200, 92, 108},
+                              {0.85, 244, 146, 94},
+                              {0.95, 255, 204, 138},
+                              {1, 255, 232, 182}});
   palette.FillRamp(RAMP_SUN, {{0, 255, 214, 140}, {1, 255, 254, 236}});
   palette.FillRamp(RAMP_CLOUD, {{0, 70, 40, 86}, {0.5, 170, 90, 120}, {1, 255, 184, 156}});
   palette.FillRamp(RAMP_HILLS, {{0, 70, 44, 92}, {1, 168, 104, 128}});
   palette.FillRamp(RAMP_FOREST, {{0, 6, 14, 20}, {0.5, 22, 40, 44}, {1, 88, 76, 60}});
-  palette.FillRamp(RAMP_WATER, {{0, 6, 12, 34}, {0.3, 22, 36, 78}, {0.55, 74, 56, 110}, {0.75, 168, 90, 112},
-                                {0.9, 232, 150, 110}, {1, 252, 206, 150}});
+  palette.FillRamp(RAMP_WATER, {{0, 6, 12, 34},
+                                {0.3, 22, 36, 78},
+                                {0.55, 74, 56, 110},
+                                {0.75, 168, 90, 112},
+                                {0.9, 232, 150, 110},
+                                {1, 252, 206, 150}});
   palette.FillRamp(RAMP_GLINT, {{0, 250, 186, 110}, {1, 255, 255, 240}});
   palette.FillRamp(RAMP_FISH, {{0, 20, 34, 28}, {0.3, 66, 92, 62}, {0.6, 150, 168, 136}, {1, 244, 238, 214}});
   palette.FillRamp(RAMP_FIN, {{0, 60, 30, 34}, {0.5, 176, 80, 70}, {1, 246, 150, 130}});

@@ -30,7 +30,7 @@ std::vector<uint8_t> LogoPalette() {
   ART_PALETTE palette;
   palette.FillRamp(kGrey, {{0, 8, 8, 12}, {1, 96, 100, 118}});
   // Two turns of the band in the cycle: 105 rotation steps move it by just over one turn.
-  const std::vector<ART_COLOUR_STOP> band = {{0.00, 10, 16, 84},   {0.18, 28, 104, 216}, {0.32, 150, 226, 255},
+  const std::vector<ART_COLOUR_STOP> band = {{0.00, 10, 16, 84},    {0.18, 28, 104, 216}, {0.32, 150, 226, 255},
                                              {0.40, 255, 255, 250}, {0.50, 255, 204, 64}, {0.66, 222, 74, 22},
                                              {0.83, 104, 12, 82},   {1.00, 10, 16, 84}};
   for (int i = 0; i < INTRO_ART_CYCLE_COUNT; ++i) palette.SetBlend(INTRO_ART_CYCLE_FIRST + i, band, (i % 104) / 104.0);

@@ -10,9 +10,9 @@
 namespace {
 
 // The fixed colours of the 256-colour screens.
-constexpr uint8_t kBlack = 0, kDarkRed = 1, kDarkGreen = 2, kOlive = 3, kNavy = 4, kTeal = 6,
-                  kPaleGreen = 8, kSkyBlue = 9, kWhite = 246, kSilver = 247, kGrey = 248, kRed = 249,
-                  kGreen = 250, kYellow = 251, kBlue = 252, kCyan = 254;
+constexpr uint8_t kBlack = 0, kDarkRed = 1, kDarkGreen = 2, kOlive = 3, kNavy = 4, kTeal = 6, kPaleGreen = 8,
+                  kSkyBlue = 9, kWhite = 246, kSilver = 247, kGrey = 248, kRed = 249, kGreen = 250, kYellow = 251,
+                  kBlue = 252, kCyan = 254;
 
 constexpr int32_t kSize = 32;
 
@@ -51,8 +51,8 @@ ART_CANVAS Buddy() {
   ART_CANVAS c(kSize, kSize, ART_CLEAR);
   c.FillPixelEllipse(16, 31, 12, 10, kBlue);  // shoulders
   c.FillPixelEllipse(16, 13, 7, 8, kYellow);  // face
-  c.FillRect(8, 4, 24, 7, kRed);         // cap
-  c.FillRect(4, 7, 24, 8, kDarkRed);     // peak
+  c.FillRect(8, 4, 24, 7, kRed);              // cap
+  c.FillRect(4, 7, 24, 8, kDarkRed);          // peak
   c.FillRect(13, 11, 13, 12, kBlack);
   c.FillRect(19, 11, 19, 12, kBlack);
   c.Line(13, 16, 19, 16, kBlack);
@@ -66,9 +66,9 @@ ART_CANVAS Cast() {
   ART_CANVAS c(kSize, kSize, ART_CLEAR);
   c.Line(2, 30, 24, 3, kOlive);
   c.Line(3, 30, 25, 3, kDarkRed);
-  c.FillRect(2, 25, 5, 28, kBlack);  // handle
+  c.FillRect(2, 25, 5, 28, kBlack);        // handle
   c.FillPixelEllipse(8, 23, 2, 2, kGrey);  // reel
-  c.Line(25, 3, 29, 12, kBlack);      // line
+  c.Line(25, 3, 29, 12, kBlack);           // line
   c.Line(29, 12, 28, 22, kBlack);
   c.FillPixelEllipse(28, 24, 2, 2, kRed);  // lure
   c.Plot(28, 27, kBlack);
@@ -145,7 +145,7 @@ ART_CANVAS Notebook() {
   for (int32_t y = 8; y <= 24; y += 4) c.Line(12, y, 25, y, kSkyBlue);
   c.Line(11, 4, 11, 27, kRed);
   for (int32_t y = 4; y <= 28; y += 4) c.FillRect(4, y, 9, y + 1, kGrey);  // rings
-  c.Line(20, 13, 25, 8, kBlack);  // pencil stroke
+  c.Line(20, 13, 25, 8, kBlack);                                           // pencil stroke
   c.Outline(kBlack);
   return c;
 }
@@ -189,11 +189,11 @@ ART_CANVAS Stats() {
 ART_CANVAS TackleBox() {
   ART_CANVAS c(kSize, kSize, ART_CLEAR);
   c.FillRect(2, 13, 29, 28, kDarkGreen);
-  c.FillRect(2, 13, 29, 16, kGreen);  // lid edge
+  c.FillRect(2, 13, 29, 16, kGreen);    // lid edge
   c.FillRect(14, 15, 17, 18, kSilver);  // latch
-  c.FrameRect(10, 6, 21, 12, kGrey);   // handle
+  c.FrameRect(10, 6, 21, 12, kGrey);    // handle
   c.FrameRect(11, 7, 20, 12, kGrey);
-  c.FillRect(6, 20, 9, 24, kRed);      // lures in the tray
+  c.FillRect(6, 20, 9, 24, kRed);  // lures in the tray
   c.FillRect(22, 20, 25, 24, kYellow);
   c.Outline(kBlack);
   return c;
@@ -311,10 +311,10 @@ const std::map<std::string, std::function<ART_CANVAS()>>& Painters() {
 }  // namespace
 
 const std::vector<std::string>& ArtBitmapNames() {
-  static const std::vector<std::string> kNames = {
-      "b-buddy", "b-cast",   "b-catches",   "b-dock",    "b-help", "b-map",  "b-navig",
-      "b-notebook", "b-photo", "b-repellent", "b-stats", "b-tacklebox", "b-weather", "b-zmax",
-      "b-zmin", "b-zmoin", "b-zplus", "radioButton", "checkBox"};
+  static const std::vector<std::string> kNames = {"b-buddy", "b-cast",      "b-catches",   "b-dock",  "b-help",
+                                                  "b-map",   "b-navig",     "b-notebook",  "b-photo", "b-repellent",
+                                                  "b-stats", "b-tacklebox", "b-weather",   "b-zmax",  "b-zmin",
+                                                  "b-zmoin", "b-zplus",     "radioButton", "checkBox"};
   return kNames;
 }
 

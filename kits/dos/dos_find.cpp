@@ -20,9 +20,7 @@ struct FIND_STATE {
   size_t next = 0;
 };
 
-bool IsDosNameChar(unsigned char c) {
-  return std::isalnum(c) || std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
-}
+bool IsDosNameChar(unsigned char c) { return std::isalnum(c) || std::strchr("!#$%&'()-@^_`{}~", c) != nullptr; }
 
 // True when the name is a valid 8.3 name: 1 to 8 name characters, optionally a dot and 1 to
 // 3 extension characters.
@@ -110,9 +108,10 @@ int DosFindFirst(const char* pattern, uint8_t attributes, DOS_FIND* find) {
   std::sort(state->matches.begin(), state->matches.end(),
             [](const DOS_FIND& a, const DOS_FIND& b) { return std::strcmp(a.name, b.name) < 0; });
   // Two host names that differ only in case are one DOS name; the first stays.
-  state->matches.erase(std::unique(state->matches.begin(), state->matches.end(),
-                                   [](const DOS_FIND& a, const DOS_FIND& b) { return std::strcmp(a.name, b.name) == 0; }),
-                       state->matches.end());
+  state->matches.erase(
+      std::unique(state->matches.begin(), state->matches.end(),
+                  [](const DOS_FIND& a, const DOS_FIND& b) { return std::strcmp(a.name, b.name) == 0; }),
+      state->matches.end());
   find->state_ = state;
   if (!Take(find)) {
     DosFindClose(find);

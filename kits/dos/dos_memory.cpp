@@ -72,13 +72,13 @@ bool DosQueryFreeMemory(uint8_t record[48]) {
   uint64_t free_bytes = static_cast<uint64_t>(info.freeram) * unit;
   uint64_t total_bytes = static_cast<uint64_t>(info.totalram) * unit;
   auto clamp = [](uint64_t v) { return static_cast<uint32_t>(v > 0xFFFFFFFFu ? 0xFFFFFFFFu : v); };
-  PutU32(record + 0, clamp(free_bytes));                             // largest free block
-  PutU32(record + 4, clamp(free_bytes / static_cast<uint64_t>(page)));   // max unlocked pages
-  PutU32(record + 8, clamp(free_bytes / static_cast<uint64_t>(page)));   // max locked pages
-  PutU32(record + 12, clamp(total_bytes / static_cast<uint64_t>(page))); // linear space pages
-  PutU32(record + 16, clamp(free_bytes / static_cast<uint64_t>(page)));  // unlocked pages
-  PutU32(record + 20, clamp(free_bytes / static_cast<uint64_t>(page)));  // free pages
-  PutU32(record + 24, clamp(total_bytes / static_cast<uint64_t>(page))); // physical pages
+  PutU32(record + 0, clamp(free_bytes));                                  // largest free block
+  PutU32(record + 4, clamp(free_bytes / static_cast<uint64_t>(page)));    // max unlocked pages
+  PutU32(record + 8, clamp(free_bytes / static_cast<uint64_t>(page)));    // max locked pages
+  PutU32(record + 12, clamp(total_bytes / static_cast<uint64_t>(page)));  // linear space pages
+  PutU32(record + 16, clamp(free_bytes / static_cast<uint64_t>(page)));   // unlocked pages
+  PutU32(record + 20, clamp(free_bytes / static_cast<uint64_t>(page)));   // free pages
+  PutU32(record + 24, clamp(total_bytes / static_cast<uint64_t>(page)));  // physical pages
   return true;
 }
 

@@ -50,13 +50,11 @@ bool DosMouseReadEvent(DOS_MOUSE_REPORT* report) {
   HOST_MOUSE_EVENT change{};
   if (!Host().ReadMouseEvent(&change)) return false;
   const int32_t buttons = change.buttons & (DOS_MOUSE_LEFT | DOS_MOUSE_RIGHT | DOS_MOUSE_MIDDLE);
-  report->condition = (change.dx != 0 || change.dy != 0 ? DOS_MOUSE_MOVED : 0) |
-                      ButtonCondition(g_report_buttons, buttons, DOS_MOUSE_LEFT, DOS_MOUSE_LEFT_PRESSED,
-                                      DOS_MOUSE_LEFT_RELEASED) |
-                      ButtonCondition(g_report_buttons, buttons, DOS_MOUSE_RIGHT, DOS_MOUSE_RIGHT_PRESSED,
-                                      DOS_MOUSE_RIGHT_RELEASED) |
-                      ButtonCondition(g_report_buttons, buttons, DOS_MOUSE_MIDDLE, DOS_MOUSE_MIDDLE_PRESSED,
-                                      DOS_MOUSE_MIDDLE_RELEASED);
+  report->condition =
+      (change.dx != 0 || change.dy != 0 ? DOS_MOUSE_MOVED : 0) |
+      ButtonCondition(g_report_buttons, buttons, DOS_MOUSE_LEFT, DOS_MOUSE_LEFT_PRESSED, DOS_MOUSE_LEFT_RELEASED) |
+      ButtonCondition(g_report_buttons, buttons, DOS_MOUSE_RIGHT, DOS_MOUSE_RIGHT_PRESSED, DOS_MOUSE_RIGHT_RELEASED) |
+      ButtonCondition(g_report_buttons, buttons, DOS_MOUSE_MIDDLE, DOS_MOUSE_MIDDLE_PRESSED, DOS_MOUSE_MIDDLE_RELEASED);
   report->buttons = buttons;
   report->x = change.x;
   report->y = change.y;

@@ -21,8 +21,7 @@ int32_t g_max_colour = 255;
 
 bool KnownDevice(int32_t code) {
   if (code == GFX_DEVICE_VGA16) return true;
-  return std::find(std::begin(kKnownDevices), std::end(kKnownDevices), code) !=
-         std::end(kKnownDevices);
+  return std::find(std::begin(kKnownDevices), std::end(kKnownDevices), code) != std::end(kKnownDevices);
 }
 
 }  // namespace

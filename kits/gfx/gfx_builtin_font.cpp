@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const GFX_STRIKE_TABLES kFont8 = {
   8, 7, 806, 102,
   {
@@ -77,6 +78,7 @@ const GFX_STRIKE_TABLES kFont8 = {
   "400000000000000000012000F000000000021480013860000000040000000000000000000000"
   "000000000400000000000000000000121000"
 };
+// clang-format on
 
 int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 

@@ -19,8 +19,7 @@ int32_t GetU16(const uint8_t* p) { return static_cast<int32_t>(p[0] | (p[1] << 8
 // One pen-sized stamp with its top-left pixel at (x, y).
 void Stamp(GFX_PORT& port, const GFX_RECT& limit, int32_t x, int32_t y) {
   const GFX_RECT r = GfxIntersect(limit, GFX_RECT{x, y, x + port.pen_width, y + port.pen_height});
-  for (int32_t row = r.top; row < r.bottom; ++row)
-    GfxPaintSpan(port, port.pen_pattern, row, r.left, r.right);
+  for (int32_t row = r.top; row < r.bottom; ++row) GfxPaintSpan(port, port.pen_pattern, row, r.left, r.right);
 }
 
 // Combines a row eight pixels at a time (the operations are bitwise, so bytes never mix);
@@ -62,8 +61,14 @@ void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Stamp(port, limit, x, y);
     if (x == x2 && y == y2) break;
     const int32_t e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x += sx; }
-    if (e2 <= dx) { err += dx; y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
   GfxTouchBitmap(port.bitmap);
 }
@@ -168,8 +173,7 @@ void GfxWriteImageRow(int32_t x, int32_t y, const uint8_t* image) {
   GfxTouchBitmap(port.bitmap);
 }
 
-void GfxCopyBits(const GFX_BITMAP& source, const GFX_RECT& from, int32_t dest_x, int32_t dest_y,
-                 int32_t mode) {
+void GfxCopyBits(const GFX_BITMAP& source, const GFX_RECT& from, int32_t dest_x, int32_t dest_y, int32_t mode) {
   GFX_PORT& port = *GfxGetPort();
   if (port.bitmap == nullptr) return;
   // Limit the source to its bitmap, then the destination to the drawable rectangle.

@@ -40,5 +40,4 @@ int32_t GfxImageWidth(const uint8_t* image);
 // Copies the source rectangle of `source` to (dest_x, dest_y) of the current port's bitmap
 // through its drawable rectangle with the raster mode `mode`. Overlapping copies within one
 // bitmap give what a copy through a scratch buffer would give.
-void GfxCopyBits(const GFX_BITMAP& source, const GFX_RECT& from, int32_t dest_x, int32_t dest_y,
-                 int32_t mode);
+void GfxCopyBits(const GFX_BITMAP& source, const GFX_RECT& from, int32_t dest_x, int32_t dest_y, int32_t mode);

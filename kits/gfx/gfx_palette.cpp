@@ -22,6 +22,5 @@ void GfxReadPalette(int32_t first, int32_t count, uint16_t* components) {
   uint8_t rgb[256 * 3];
   Host().GetPalette(begin, end - begin, rgb);
   for (int32_t i = begin; i < end; ++i)
-    for (int c = 0; c < 3; ++c)
-      components[(i - first) * 3 + c] = static_cast<uint16_t>(rgb[(i - begin) * 3 + c] << 8);
+    for (int c = 0; c < 3; ++c) components[(i - first) * 3 + c] = static_cast<uint16_t>(rgb[(i - begin) * 3 + c] << 8);
 }

@@ -10,13 +10,13 @@ struct GFX_FONT;
 
 // Raster modes: how a source or pen colour s meets the destination pixel d.
 enum : int32_t {
-  GFX_RASTER_REPLACE = 0,      // s
-  GFX_RASTER_OR = 1,           // d | s
-  GFX_RASTER_XOR = 2,          // d ^ s
-  GFX_RASTER_AND = 7,          // d & s
-  GFX_RASTER_OR_NOT_DST = 9,   // s | ~d
-  GFX_RASTER_AND_NOT_DST = 11, // s & ~d
-  GFX_RASTER_TRANSPARENT = 16, // only the set bits of a glyph or pattern are written, as s
+  GFX_RASTER_REPLACE = 0,       // s
+  GFX_RASTER_OR = 1,            // d | s
+  GFX_RASTER_XOR = 2,           // d ^ s
+  GFX_RASTER_AND = 7,           // d & s
+  GFX_RASTER_OR_NOT_DST = 9,    // s | ~d
+  GFX_RASTER_AND_NOT_DST = 11,  // s & ~d
+  GFX_RASTER_TRANSPARENT = 16,  // only the set bits of a glyph or pattern are written, as s
 };
 
 // Pattern slots; 0 to 7 are the kit's own.
@@ -35,21 +35,21 @@ constexpr int32_t GFX_TEXT_PROPORTIONAL = 1;
 
 // The drawing state of one target.
 struct GFX_PORT {
-  GFX_BITMAP* bitmap;       // target bitmap
-  GFX_RECT port_rect;       // the drawable part of the bitmap
-  GFX_RECT clip;            // drawing is limited to clip and port rectangle
+  GFX_BITMAP* bitmap;  // target bitmap
+  GFX_RECT port_rect;  // the drawable part of the bitmap
+  GFX_RECT clip;       // drawing is limited to clip and port rectangle
   int32_t pen_colour;
-  int32_t back_colour;      // colour of pattern holes and glyph cells in mode 0
+  int32_t back_colour;  // colour of pattern holes and glyph cells in mode 0
   int32_t pen_width, pen_height;
-  int32_t pen_pattern;      // slot used by lines and frames
-  int32_t fill_pattern;     // slot used by fills
-  int32_t pattern_x, pattern_y;  // pattern origin
-  int32_t raster;           // GFX_RASTER_ mode
-  const GFX_FONT* font;     // null: the built-in font
+  int32_t pen_pattern;              // slot used by lines and frames
+  int32_t fill_pattern;             // slot used by fills
+  int32_t pattern_x, pattern_y;     // pattern origin
+  int32_t raster;                   // GFX_RASTER_ mode
+  const GFX_FONT* font;             // null: the built-in font
   int32_t text_width, text_height;  // text size (strike fonts ignore it)
-  int32_t text_style;       // GFX_TEXT_ style
+  int32_t text_style;               // GFX_TEXT_ style
   int32_t text_align_x, text_align_y;
-  int32_t pen_x, pen_y;     // pen position after the last line or text
+  int32_t pen_x, pen_y;  // pen position after the last line or text
 };
 
 // Starts a port on a bitmap: the whole bitmap as port rectangle and clip, pen colour 255,

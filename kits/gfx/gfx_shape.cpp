@@ -106,8 +106,7 @@ void GfxPolyLine(int32_t count, const GFX_POINT* points) {
     GfxLine(points[0].x, points[0].y, points[0].x, points[0].y);
     return;
   }
-  for (int32_t i = 0; i + 1 < count; ++i)
-    GfxLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+  for (int32_t i = 0; i + 1 < count; ++i) GfxLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
 }
 
 void GfxFillPolygon(int32_t count, const GFX_POINT* points, int32_t shape) {
@@ -135,8 +134,7 @@ void GfxFillPolygon(int32_t count, const GFX_POINT* points, int32_t shape) {
   GfxTouchBitmap(port.bitmap);
 }
 
-int GfxPointInPolygon(int32_t x, int32_t y, int32_t count, const GFX_POINT* points,
-                      const GFX_RECT& limit) {
+int GfxPointInPolygon(int32_t x, int32_t y, int32_t count, const GFX_POINT* points, const GFX_RECT& limit) {
   if (!ValidPolygon(count, points)) return 0;
   if (x < limit.left || x >= limit.right || y < limit.top || y >= limit.bottom) return 0;
   std::vector<double> crossings;

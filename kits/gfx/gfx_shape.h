@@ -12,8 +12,8 @@
 
 // Polygon shapes: 0 convex, 1 and 2 general (both by the even-odd rule).
 constexpr int32_t GFX_SHAPE_CONVEX = 0;
-constexpr int32_t GFX_SHAPE_COMPLEX = 1;     // may cross itself
-constexpr int32_t GFX_SHAPE_NONCONVEX = 2;   // does not cross itself
+constexpr int32_t GFX_SHAPE_COMPLEX = 1;    // may cross itself
+constexpr int32_t GFX_SHAPE_NONCONVEX = 2;  // does not cross itself
 // Most points a polygon may have.
 constexpr int32_t GFX_MAX_POLYGON_POINTS = 4096;
 
@@ -23,8 +23,7 @@ void GfxPolyLine(int32_t count, const GFX_POINT* points);
 void GfxFillPolygon(int32_t count, const GFX_POINT* points, int32_t shape);
 // 1 when the fill of that polygon would paint pixel (x, y) and the pixel lies within the
 // limit rectangle, else 0.
-int GfxPointInPolygon(int32_t x, int32_t y, int32_t count, const GFX_POINT* points,
-                      const GFX_RECT& limit);
+int GfxPointInPolygon(int32_t x, int32_t y, int32_t count, const GFX_POINT* points, const GFX_RECT& limit);
 
 // The ellipse inscribed in the rectangle, filled in the fill pattern.
 void GfxFillEllipse(const GFX_RECT& rect);

@@ -14,8 +14,7 @@ int32_t U16(const uint8_t* p, int32_t at) { return p[at] | (p[at + 1] << 8); }
 
 int32_t I32(const uint8_t* p, int32_t at) {
   return static_cast<int32_t>(static_cast<uint32_t>(p[at]) | (static_cast<uint32_t>(p[at + 1]) << 8) |
-                              (static_cast<uint32_t>(p[at + 2]) << 16) |
-                              (static_cast<uint32_t>(p[at + 3]) << 24));
+                              (static_cast<uint32_t>(p[at + 2]) << 16) | (static_cast<uint32_t>(p[at + 3]) << 24));
 }
 
 void Put16(std::vector<uint8_t>& v, size_t at, int32_t value) {
@@ -28,9 +27,7 @@ void Put32(std::vector<uint8_t>& v, size_t at, int32_t value) {
 }
 
 // True when [offset, offset + bytes) lies inside an image of `size` bytes.
-bool Fits(int64_t offset, int64_t bytes, int32_t size) {
-  return offset >= 0 && bytes >= 0 && offset + bytes <= size;
-}
+bool Fits(int64_t offset, int64_t bytes, int32_t size) { return offset >= 0 && bytes >= 0 && offset + bytes <= size; }
 
 const GFX_FONT& Current() {
   const GFX_PORT* port = GfxGetPort();
@@ -123,10 +120,8 @@ int GfxInstallFont(const uint8_t* image, int32_t size, GFX_FONT* font) {
     return -1;
   f.bytes_per_row = U16(image, strip + 8);
   f.strip_width = U16(image, strip + 10);
-  if (U16(image, strip + 12) != f.height || U16(image, strip + 18) != 1 || U16(image, strip + 20) != 1)
-    return -1;
-  if (f.strip_width > 8 * f.bytes_per_row || !Fits(f.bits, int64_t{f.bytes_per_row} * f.height, size))
-    return -1;
+  if (U16(image, strip + 12) != f.height || U16(image, strip + 18) != 1 || U16(image, strip + 20) != 1) return -1;
+  if (f.strip_width > 8 * f.bytes_per_row || !Fits(f.bits, int64_t{f.bytes_per_row} * f.height, size)) return -1;
   for (int32_t i = 0; i <= n; ++i)
     if (U16(image, f.locations + 2 * i) > f.strip_width) return -1;
   *font = f;

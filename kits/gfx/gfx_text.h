@@ -32,12 +32,11 @@ struct GFX_FONT {
 
 // One strike font given as tables (the kit's built-in font and the data generator's).
 struct GFX_STRIKE {
-  int32_t first, last, default_char, fixed_advance, height, baseline, strip_width,
-      bytes_per_row;
-  std::vector<uint8_t> advances;   // per code first..last; 0xFF with left 0xFF: no glyph
-  std::vector<uint8_t> lefts;      // int8 left offsets
-  std::vector<uint16_t> locations; // last - first + 2 entries
-  std::vector<uint8_t> bits;       // height rows of bytes_per_row, bit 7 leftmost
+  int32_t first, last, default_char, fixed_advance, height, baseline, strip_width, bytes_per_row;
+  std::vector<uint8_t> advances;    // per code first..last; 0xFF with left 0xFF: no glyph
+  std::vector<uint8_t> lefts;       // int8 left offsets
+  std::vector<uint16_t> locations;  // last - first + 2 entries
+  std::vector<uint8_t> bits;        // height rows of bytes_per_row, bit 7 leftmost
 };
 
 // Builds the file image of a strike font (the .TWF layout).

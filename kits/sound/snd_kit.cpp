@@ -11,8 +11,8 @@
 namespace {
 
 // The device codes of the setup's card table; each one selects the host's output.
-const int32_t kKnownDevices[] = {0xE009, 0xE090, 0xE01D, 0xE019, 0xE023, 0xE027, 0xE00B,
-                                 0xE003, 0xE021, 0xE000, 0xE015, 0xE002};
+const int32_t kKnownDevices[] = {0xE009, 0xE090, 0xE01D, 0xE019, 0xE023, 0xE027,
+                                 0xE00B, 0xE003, 0xE021, 0xE000, 0xE015, 0xE002};
 
 // The one driver there is.
 constexpr int32_t SND_DRIVER_HANDLE = 0;
@@ -23,7 +23,7 @@ struct SND_KIT_STATE {
   bool digital_ready = false;
   bool timer_taken = false;
   bool driver_up = false;
-  bool output_open = false;   // the host's audio output is open (driver or speaker)
+  bool output_open = false;  // the host's audio output is open (driver or speaker)
   bool event_registered = false;
   void (*event_service)() = nullptr;
   std::string driver_directory;
@@ -104,8 +104,7 @@ int32_t SndTimerUninit() {
   return SND_OK;
 }
 
-int32_t SndDigitalInitDriver(int32_t device, const SND_HARDWARE* hardware, SND_DRIVER_SETUP* setup,
-                             int32_t* driver) {
+int32_t SndDigitalInitDriver(int32_t device, const SND_HARDWARE* hardware, SND_DRIVER_SETUP* setup, int32_t* driver) {
   (void)hardware;
   SND_KIT_STATE& kit = Kit();
   if (!kit.digital_ready) return SND_ERR_NOT_READY;
@@ -156,8 +155,7 @@ int32_t SndStartSample(int32_t driver, const SND_SAMPLE* sample) {
   SND_KIT_STATE& kit = Kit();
   if (driver != SND_DRIVER_HANDLE || !kit.driver_up || sample == nullptr) return -1;
   SND_AUDIO_GUARD guard;
-  const int32_t handle = kit.mixer.StartVoice(sample->data, sample->length, sample->volume,
-                                              RunSampleCallback, nullptr);
+  const int32_t handle = kit.mixer.StartVoice(sample->data, sample->length, sample->volume, RunSampleCallback, nullptr);
   if (handle >= 0) kit.callbacks[handle] = sample->callback;
   return handle;
 }
@@ -211,10 +209,22 @@ void SndSpeakerOff() {
 
 const SND_KIT_OPERATIONS& SndKitOperations() {
   static const SND_KIT_OPERATIONS operations = {
-      SndDigitalInit,       SndDigitalUninit,     SndTimerInit,        SndTimerUninit,
-      SndDigitalInitDriver, SndDigitalUninitDriver, SndTimerRegisterEvent, SndTimerRemoveEvent,
-      SndStartSample,       SndContinueSample,    SndStopSample,       SndGetSamplePosition,
-      SndSetMasterVolume,   SndLockAudio,         SndUnlockAudio,      SndServiceDevice,
+      SndDigitalInit,
+      SndDigitalUninit,
+      SndTimerInit,
+      SndTimerUninit,
+      SndDigitalInitDriver,
+      SndDigitalUninitDriver,
+      SndTimerRegisterEvent,
+      SndTimerRemoveEvent,
+      SndStartSample,
+      SndContinueSample,
+      SndStopSample,
+      SndGetSamplePosition,
+      SndSetMasterVolume,
+      SndLockAudio,
+      SndUnlockAudio,
+      SndServiceDevice,
       SndLog,
   };
   return operations;

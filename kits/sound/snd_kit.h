@@ -21,11 +21,11 @@ constexpr uint32_t SND_TIMER_SYSTEM_RATE = 0xFF00;
 // Kit results: 0 is success.
 enum : int32_t {
   SND_OK = 0,
-  SND_ERR_NOT_READY = 1,    // the digital services or the driver are not started
-  SND_ERR_NO_DEVICE = 2,    // the device code names no card of the table
-  SND_ERR_NO_OUTPUT = 3,    // the host has no audio output to open
-  SND_ERR_BAD_HANDLE = 4,   // no such sample, driver or event
-  SND_ERR_BAD_SAMPLE = 5,   // a sample without data
+  SND_ERR_NOT_READY = 1,   // the digital services or the driver are not started
+  SND_ERR_NO_DEVICE = 2,   // the device code names no card of the table
+  SND_ERR_NO_OUTPUT = 3,   // the host has no audio output to open
+  SND_ERR_BAD_HANDLE = 4,  // no such sample, driver or event
+  SND_ERR_BAD_SAMPLE = 5,  // a sample without data
 };
 
 // The card's resources from the configuration; accepted and not used by the host output.
@@ -38,10 +38,10 @@ struct SND_HARDWARE {
 
 // Driver settings: the caller fills the first three, the kit the timer service.
 struct SND_DRIVER_SETUP {
-  uint32_t dma_buffer_size;   // 4096
-  int32_t allocate_buffer;    // 1: the kit takes the buffer itself
-  uint32_t sample_rate;       // 22050
-  void (*timer_service)();    // the driver's service for SndTimerRegisterEvent
+  uint32_t dma_buffer_size;  // 4096
+  int32_t allocate_buffer;   // 1: the kit takes the buffer itself
+  uint32_t sample_rate;      // 22050
+  void (*timer_service)();   // the driver's service for SndTimerRegisterEvent
 };
 
 // The done callback: (message, sample handle). It runs on the audio thread with the kit's
@@ -50,12 +50,12 @@ using SND_SAMPLE_CALLBACK = void (*)(int32_t message, int32_t handle);
 
 // One sample block to start or continue.
 struct SND_SAMPLE {
-  const uint8_t* data;            // unsigned 8-bit mono PCM at SND_SAMPLE_RATE
-  uint32_t length;                // bytes
-  int32_t parameter;              // the kit's first parameter word (2: one digital channel)
-  int32_t volume;                 // 0 to SND_FULL_VOLUME
-  SND_SAMPLE_CALLBACK callback;   // called when the block has played out; may be null
-  uint32_t flags;                 // 0x100: call back on each block
+  const uint8_t* data;           // unsigned 8-bit mono PCM at SND_SAMPLE_RATE
+  uint32_t length;               // bytes
+  int32_t parameter;             // the kit's first parameter word (2: one digital channel)
+  int32_t volume;                // 0 to SND_FULL_VOLUME
+  SND_SAMPLE_CALLBACK callback;  // called when the block has played out; may be null
+  uint32_t flags;                // 0x100: call back on each block
 };
 
 // Starts the digital services; the driver directory is kept for form (no driver files are
@@ -69,8 +69,7 @@ int32_t SndTimerInit(uint32_t rate, uint32_t flags);
 int32_t SndTimerUninit();
 // Starts the driver for card `device` on the host's audio output; the driver's handle goes
 // to `driver`. SND_OK, SND_ERR_NOT_READY, SND_ERR_NO_DEVICE or SND_ERR_NO_OUTPUT.
-int32_t SndDigitalInitDriver(int32_t device, const SND_HARDWARE* hardware, SND_DRIVER_SETUP* setup,
-                             int32_t* driver);
+int32_t SndDigitalInitDriver(int32_t device, const SND_HARDWARE* hardware, SND_DRIVER_SETUP* setup, int32_t* driver);
 // Stops the driver and closes the audio output; no callback runs after this returns.
 int32_t SndDigitalUninitDriver(int32_t driver);
 // Registers a timer event of `hz` calls a second; its handle goes to `event`. The host's
@@ -112,8 +111,7 @@ struct SND_KIT_OPERATIONS {
   int32_t (*digital_uninit)();
   int32_t (*timer_init)(uint32_t rate, uint32_t flags);
   int32_t (*timer_uninit)();
-  int32_t (*init_driver)(int32_t device, const SND_HARDWARE* hardware, SND_DRIVER_SETUP* setup,
-                         int32_t* driver);
+  int32_t (*init_driver)(int32_t device, const SND_HARDWARE* hardware, SND_DRIVER_SETUP* setup, int32_t* driver);
   int32_t (*uninit_driver)(int32_t driver);
   int32_t (*register_event)(int32_t hz, void (*service)(), int32_t* event);
   int32_t (*remove_event)(int32_t event);

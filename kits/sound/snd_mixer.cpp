@@ -13,9 +13,7 @@ constexpr int SND_MIXER_PASS = 512;
 // about a quarter of full scale, loud enough to be heard and far from clipping the effects.
 constexpr int32_t SND_MIXER_SPEAKER_LEVEL = 8192;
 
-int16_t Saturate(int32_t value) {
-  return static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767));
-}
+int16_t Saturate(int32_t value) { return static_cast<int16_t>(std::clamp<int32_t>(value, -32768, 32767)); }
 
 }  // namespace
 
@@ -24,8 +22,7 @@ SND_MIXER::SND_MIXER() : master_(SND_MIXER_FULL_MASTER), speaker_half_period_(0)
   std::memset(accumulator_, 0, sizeof accumulator_);
 }
 
-int32_t SND_MIXER::StartVoice(const uint8_t* data, uint32_t length, int32_t volume, SND_MIXER_DONE done,
-                              void* user) {
+int32_t SND_MIXER::StartVoice(const uint8_t* data, uint32_t length, int32_t volume, SND_MIXER_DONE done, void* user) {
   if (data == nullptr || length == 0) return -1;
   for (int32_t handle = 0; handle < SND_MIXER_VOICES; ++handle) {
     SND_MIXER_VOICE& voice = voices_[handle];

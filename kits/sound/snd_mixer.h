@@ -20,15 +20,15 @@ using SND_MIXER_DONE = void (*)(void* user, int32_t message, int32_t handle);
 
 // One voice: the block it plays and where it stands.
 struct SND_MIXER_VOICE {
-  bool active;             // playing a block
-  const uint8_t* data;     // the block: unsigned 8-bit samples, 128 is silence
-  uint32_t length;         // bytes of the block
-  uint32_t offset;         // next byte of the block to play
-  uint32_t played;         // bytes played since the voice started, over all its blocks
-  int32_t volume;          // 0 to SND_MIXER_FULL_VOLUME
-  SND_MIXER_DONE done;     // null: the voice just ends
-  void* user;              // handed to `done`
-  bool continued;          // set by ContinueVoice while `done` runs
+  bool active;          // playing a block
+  const uint8_t* data;  // the block: unsigned 8-bit samples, 128 is silence
+  uint32_t length;      // bytes of the block
+  uint32_t offset;      // next byte of the block to play
+  uint32_t played;      // bytes played since the voice started, over all its blocks
+  int32_t volume;       // 0 to SND_MIXER_FULL_VOLUME
+  SND_MIXER_DONE done;  // null: the voice just ends
+  void* user;           // handed to `done`
+  bool continued;       // set by ContinueVoice while `done` runs
 };
 
 // The 32 voices and the PC-speaker square tone, mixed into signed 16-bit frames.

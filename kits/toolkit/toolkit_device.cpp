@@ -43,9 +43,7 @@ TOOLKIT_DEVICE* TOOLKIT_EVENT_MANAGER::FindDevice(int32_t type) const {
   return nullptr;
 }
 
-bool TOOLKIT_EVENT_MANAGER::Put(const TOOLKIT_EVENT& event, int32_t flags) {
-  return queue_.Put(event, flags);
-}
+bool TOOLKIT_EVENT_MANAGER::Put(const TOOLKIT_EVENT& event, int32_t flags) { return queue_.Put(event, flags); }
 
 void TOOLKIT_EVENT_MANAGER::PollDevices() {
   // By index: a device may post events, but never adds or removes devices while polled.

@@ -26,9 +26,9 @@ class TOOLKIT_DEVICE {
   // Runs on every poll of the event manager.
   virtual void Poll() = 0;
 
-  int32_t installed = 0;  // 1 when the device works
-  int32_t type;           // DEV_ type
-  int32_t state;          // DEV_STATE_ value
+  int32_t installed = 0;                           // 1 when the device works
+  int32_t type;                                    // DEV_ type
+  int32_t state;                                   // DEV_STATE_ value
   TOOLKIT_EVENT_MANAGER* event_manager = nullptr;  // set while the device is added
 };
 

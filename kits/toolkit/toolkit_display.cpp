@@ -2,12 +2,11 @@
 // brackets open and close, pointer changes are refused.
 #include "kits/toolkit/toolkit_display.h"
 
-
 void TOOLKIT_DISPLAY::DrawBitmap(int32_t, int32_t, int32_t, int32_t, int32_t, const uint8_t*, const void*,
                                  const TOOLKIT_RECT*, void*, void*) {}
 
-void TOOLKIT_DISPLAY::DrawEllipse(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t,
-                                  const TOOLKIT_PALETTE*, int32_t, int32_t, const TOOLKIT_RECT*) {}
+void TOOLKIT_DISPLAY::DrawEllipse(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, const TOOLKIT_PALETTE*,
+                                  int32_t, int32_t, const TOOLKIT_RECT*) {}
 
 void TOOLKIT_DISPLAY::DrawLine(int32_t, int32_t, int32_t, int32_t, int32_t, const TOOLKIT_PALETTE*, int32_t, int32_t,
                                const TOOLKIT_RECT*) {}

@@ -16,21 +16,21 @@ class TOOLKIT_DISPLAY {
   TOOLKIT_DISPLAY& operator=(const TOOLKIT_DISPLAY&) = delete;
 
   // --- what the toolkit reads of its display ---
-  int32_t installed = 0;       // 1 only when the display started completely
-  int32_t is_text = 0;         // text-mode flag
-  int32_t columns = 0;         // screen width in pixels
-  int32_t lines = 0;           // screen height in pixels
-  int32_t cell_width = 0;      // width of one text cell
-  int32_t cell_height = 0;     // height of one text cell, spaces included
-  int32_t pre_space = 2, post_space = 2;               // room above and below a text line
+  int32_t installed = 0;                              // 1 only when the display started completely
+  int32_t is_text = 0;                                // text-mode flag
+  int32_t columns = 0;                                // screen width in pixels
+  int32_t lines = 0;                                  // screen height in pixels
+  int32_t cell_width = 0;                             // width of one text cell
+  int32_t cell_height = 0;                            // height of one text cell, spaces included
+  int32_t pre_space = 2, post_space = 2;              // room above and below a text line
   int32_t mini_cell_width = 0, mini_cell_height = 0;  // the toolkit's mini cells
-  TOOLKIT_POINTER_IMAGE pointers[2];                   // the two pointer images
+  TOOLKIT_POINTER_IMAGE pointers[2];                  // the two pointer images
 
   // --- slots (inclusive rectangles; clip may be null; palette is a colour entry) ---
   // Plots every byte but 255 in its own colour.
   virtual void DrawBitmap(int32_t screen_id, int32_t left, int32_t top, int32_t width, int32_t height,
-                          const uint8_t* pixels, const void* colour_map, const TOOLKIT_RECT* clip,
-                          void* bitmap_handle, void* mask_handle);
+                          const uint8_t* pixels, const void* colour_map, const TOOLKIT_RECT* clip, void* bitmap_handle,
+                          void* mask_handle);
   // Makes a bitmap handle (displays that draw bytes directly need none).
   virtual void MakeBitmapHandle() {}
   // Reads a bitmap handle back.
@@ -49,12 +49,12 @@ class TOOLKIT_DISPLAY {
   // Foreground (which != 0) or background colour of an entry for this screen's colours.
   virtual int32_t LookupColor(const TOOLKIT_PALETTE* palette, int32_t which) const;
   // Points are int32 x, y pairs; the outline is not closed.
-  virtual void DrawPolygon(int32_t screen_id, int32_t count, const int32_t* points,
-                           const TOOLKIT_PALETTE* palette, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip);
+  virtual void DrawPolygon(int32_t screen_id, int32_t count, const int32_t* points, const TOOLKIT_PALETTE* palette,
+                           int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip);
   // Border -1: the dotted focus frame; w >= 1: w nested frames.
   virtual void DrawRectangle(int32_t screen_id, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                             const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill,
-                             int32_t xor_mode, const TOOLKIT_RECT* clip);
+                             const TOOLKIT_PALETTE* palette, int32_t border_width, int32_t fill, int32_t xor_mode,
+                             const TOOLKIT_RECT* clip);
   // Moves a rubber-band frame from the old rectangle to the new one.
   virtual void DrawXorFrame(const TOOLKIT_RECT& old_rect, const TOOLKIT_RECT& new_rect);
   // Gives the rectangle to a window, cutting it out of the windows given theirs before.
@@ -62,9 +62,8 @@ class TOOLKIT_DISPLAY {
   // Copies a screen rectangle to a new place.
   virtual void MoveScreenRegion(const TOOLKIT_RECT& rect, int32_t new_left, int32_t new_top, int32_t screen_id);
   // Text from (x, y); hot keys are marked with "&" unless the font word has TOOLKIT_FONT_NO_HOTKEY.
-  virtual void DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text,
-                        const TOOLKIT_PALETTE* palette, int32_t length, int32_t fill, int32_t xor_mode,
-                        const TOOLKIT_RECT* clip, int32_t font_word);
+  virtual void DrawText(int32_t screen_id, int32_t x, int32_t y, const char* text, const TOOLKIT_PALETTE* palette,
+                        int32_t length, int32_t fill, int32_t xor_mode, const TOOLKIT_RECT* clip, int32_t font_word);
   // Cell height of the font.
   virtual int32_t MeasureTextHeight(const char* text, int32_t font_word);
   // Width of the text in the font, its hot-key marks not counted.

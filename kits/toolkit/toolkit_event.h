@@ -13,14 +13,14 @@ struct TOOLKIT_EVENT {
   int32_t modifier = 0;
   union {
     struct {
-      int32_t x, y;          // a point (mouse position, click)
+      int32_t x, y;  // a point (mouse position, click)
     } point;
     struct {
-      int32_t shift;         // the shift state at the stroke
-      int32_t character;     // the Latin-1 character
+      int32_t shift;      // the shift state at the stroke
+      int32_t character;  // the Latin-1 character
     } key;
-    TOOLKIT_RECT region;     // a redisplay region (inclusive)
-    void* data;              // a pointer handed along with the event
+    TOOLKIT_RECT region;  // a redisplay region (inclusive)
+    void* data;           // a pointer handed along with the event
     int32_t words[5];
   };
   TOOLKIT_EVENT() : words{0, 0, 0, 0, 0} {}

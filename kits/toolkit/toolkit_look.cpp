@@ -59,12 +59,12 @@ void LookSunken(int32_t sid, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT
 
 void LookFocus(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
   if (g_toolkit.display == nullptr || r.right < r.left || r.bottom < r.top) return;
-  g_toolkit.display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), -1, 0,
-                                   0, clip);
+  g_toolkit.display->DrawRectangle(sid, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), -1, 0, 0,
+                                   clip);
 }
 
-void LookText(int32_t sid, int32_t x, int32_t y, const char* text, int32_t ink, int32_t paper,
-              const TOOLKIT_RECT* clip, bool hot_keys) {
+void LookText(int32_t sid, int32_t x, int32_t y, const char* text, int32_t ink, int32_t paper, const TOOLKIT_RECT* clip,
+              bool hot_keys) {
   if (g_toolkit.display == nullptr || text == nullptr) return;
   g_toolkit.display->DrawText(sid, x, y, text, LookPalette(ink, paper), -1, 1, 0, clip, FontWord(hot_keys));
 }

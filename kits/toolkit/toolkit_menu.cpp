@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "kits/toolkit/toolkit_window_manager.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_window_manager.h"
 
 namespace {
 constexpr int32_t kItemGap = 14;  // pixels of bar around each item text
@@ -84,7 +84,8 @@ void TOOLKIT_PULL_DOWN_MENU::Draw() {
   TOOLKIT_DISPLAY* d = g_toolkit.display;
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
-  d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom - 1, LookPalette(LOOK_GREY, LOOK_GREY), 0, 1, 0, nullptr);
+  d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom - 1, LookPalette(LOOK_GREY, LOOK_GREY), 0, 1, 0,
+                   nullptr);
   d->DrawLine(screen_id, r.left, r.bottom, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0, nullptr);
   for (int32_t i = 0; i < static_cast<int32_t>(items_.size()); ++i) {
     const TOOLKIT_PULL_DOWN_ITEM* item = items_[static_cast<size_t>(i)];
@@ -92,7 +93,8 @@ void TOOLKIT_PULL_DOWN_MENU::Draw() {
     const bool lit = i == current_ && Active();
     const int32_t face = lit ? LOOK_BLUE : LOOK_GREY;
     const int32_t ink = (item->object_flags & WOF_NON_SELECTABLE) != 0 ? LOOK_DARK_GREY : lit ? LOOK_WHITE : LOOK_BLACK;
-    if (lit) d->DrawRectangle(screen_id, box.left, box.top, box.right, box.bottom, LookPalette(face, face), 0, 1, 0, nullptr);
+    if (lit)
+      d->DrawRectangle(screen_id, box.left, box.top, box.right, box.bottom, LookPalette(face, face), 0, 1, 0, nullptr);
     d->DrawText(screen_id, box.left + kItemGap / 2, box.top + 2, item->Text().c_str(), LookPalette(ink, face), -1, 0, 0,
                 &box, 1);
   }
@@ -157,9 +159,7 @@ int32_t TOOLKIT_PULL_DOWN_MENU::HandleEvent(TOOLKIT_EVENT& event) {
     return event.type;
   }
   switch (event.type) {
-    case EVT_DEFINE_REGIONS:
-      LayoutItems();
-      return event.type;
+    case EVT_DEFINE_REGIONS: LayoutItems(); return event.type;
     case EVT_ACTIVATE_MENU:
       if (Active()) {
         Deactivate();
@@ -211,7 +211,6 @@ int32_t TOOLKIT_PULL_DOWN_MENU::HandleEvent(TOOLKIT_EVENT& event) {
       }
       return event.type;
     }
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }

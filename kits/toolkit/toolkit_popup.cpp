@@ -4,9 +4,8 @@
 #include <cctype>
 
 #include "kits/toolkit/toolkit_device.h"
-#include "kits/toolkit/toolkit_window_manager.h"
 #include "kits/toolkit/toolkit_display.h"
-
+#include "kits/toolkit/toolkit_window_manager.h"
 
 namespace {
 
@@ -19,12 +18,10 @@ constexpr struct {
   int32_t scan;
   char letter;
 } kAltScans[] = {
-    {0x10, 'q'}, {0x11, 'w'}, {0x12, 'e'}, {0x13, 'r'}, {0x14, 't'}, {0x15, 'y'}, {0x16, 'u'},
-    {0x17, 'i'}, {0x18, 'o'}, {0x19, 'p'}, {0x1E, 'a'}, {0x1F, 's'}, {0x20, 'd'}, {0x21, 'f'},
-    {0x22, 'g'}, {0x23, 'h'}, {0x24, 'j'}, {0x25, 'k'}, {0x26, 'l'}, {0x2C, 'z'}, {0x2D, 'x'},
-    {0x2E, 'c'}, {0x2F, 'v'}, {0x30, 'b'}, {0x31, 'n'}, {0x32, 'm'}, {0x78, '1'}, {0x79, '2'},
-    {0x7A, '3'}, {0x7B, '4'}, {0x7C, '5'}, {0x7D, '6'}, {0x7E, '7'}, {0x7F, '8'}, {0x80, '9'},
-    {0x81, '0'},
+    {0x10, 'q'}, {0x11, 'w'}, {0x12, 'e'}, {0x13, 'r'}, {0x14, 't'}, {0x15, 'y'}, {0x16, 'u'}, {0x17, 'i'}, {0x18, 'o'},
+    {0x19, 'p'}, {0x1E, 'a'}, {0x1F, 's'}, {0x20, 'd'}, {0x21, 'f'}, {0x22, 'g'}, {0x23, 'h'}, {0x24, 'j'}, {0x25, 'k'},
+    {0x26, 'l'}, {0x2C, 'z'}, {0x2D, 'x'}, {0x2E, 'c'}, {0x2F, 'v'}, {0x30, 'b'}, {0x31, 'n'}, {0x32, 'm'}, {0x78, '1'},
+    {0x79, '2'}, {0x7A, '3'}, {0x7B, '4'}, {0x7C, '5'}, {0x7D, '6'}, {0x7E, '7'}, {0x7F, '8'}, {0x80, '9'}, {0x81, '0'},
 };
 
 int32_t ItemHeight(const TOOLKIT_POPUP_ITEM* item) { return item->IsSeparator() ? kSeparatorHeight : kItemHeight; }
@@ -54,8 +51,8 @@ int32_t AltKeyLetter(const TOOLKIT_EVENT& event) {
   return 0;
 }
 
-TOOLKIT_POPUP_ITEM::TOOLKIT_POPUP_ITEM(const char* text, int32_t item_flags, int32_t button_flags,
-                                       int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int32_t value)
+TOOLKIT_POPUP_ITEM::TOOLKIT_POPUP_ITEM(const char* text, int32_t item_flags, int32_t button_flags, int32_t object_flags,
+                                       TOOLKIT_USER_FUNCTION user_function, int32_t value)
     : TOOLKIT_WINDOW_OBJECT(0, 0, 0, 0, object_flags | WOF_PIXEL_UNITS, 0),
       item_flags(item_flags),
       button_flags(button_flags),
@@ -88,7 +85,8 @@ void ToolkitCloseTemporaryWindows() {
 
 TOOLKIT_POPUP_MENU::TOOLKIT_POPUP_MENU(int32_t left, int32_t top, const std::vector<TOOLKIT_POPUP_ITEM*>& items,
                                        TOOLKIT_POPUP_OWNER* owner)
-    : TOOLKIT_WINDOW_OBJECT(left, top, 1, 1, WOF_PIXEL_UNITS | WOF_BORDER, WOAF_TEMPORARY | WOAF_NO_SIZE | WOAF_NO_MOVE),
+    : TOOLKIT_WINDOW_OBJECT(left, top, 1, 1, WOF_PIXEL_UNITS | WOF_BORDER,
+                            WOAF_TEMPORARY | WOAF_NO_SIZE | WOAF_NO_MOVE),
       items_(items),
       owner_(owner) {
   class_id = search_class_id = WID_POPUP_MENU;
@@ -136,10 +134,12 @@ void TOOLKIT_POPUP_MENU::Draw() {
   const TOOLKIT_RECT& r = true_region;
   if (d == nullptr || r.right < r.left) return;
   d->DrawRectangle(screen_id, r.left, r.top, r.right, r.bottom, LookPalette(LOOK_BLACK, LOOK_GREY), 1, 1, 0, nullptr);
-  d->DrawLine(screen_id, r.left + 1, r.top + 1, r.right - 2, r.top + 1, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, nullptr);
-  d->DrawLine(screen_id, r.left + 1, r.top + 1, r.left + 1, r.bottom - 2, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, nullptr);
-  d->DrawLine(screen_id, r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY),
-              1, 0, nullptr);
+  d->DrawLine(screen_id, r.left + 1, r.top + 1, r.right - 2, r.top + 1, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0,
+              nullptr);
+  d->DrawLine(screen_id, r.left + 1, r.top + 1, r.left + 1, r.bottom - 2, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0,
+              nullptr);
+  d->DrawLine(screen_id, r.left + 1, r.bottom - 1, r.right - 1, r.bottom - 1,
+              LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 1, 0, nullptr);
   d->DrawLine(screen_id, r.right - 1, r.top + 1, r.right - 1, r.bottom - 1, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY),
               1, 0, nullptr);
   for (int32_t i = 0; i < static_cast<int32_t>(items_.size()); ++i) {
@@ -147,8 +147,10 @@ void TOOLKIT_POPUP_MENU::Draw() {
     const TOOLKIT_RECT box = ItemRect(i);
     if (item->IsSeparator()) {
       const int32_t y = (box.top + box.bottom) / 2;
-      d->DrawLine(screen_id, box.left + 2, y, box.right - 2, y, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 1, 0, nullptr);
-      d->DrawLine(screen_id, box.left + 2, y + 1, box.right - 2, y + 1, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0, nullptr);
+      d->DrawLine(screen_id, box.left + 2, y, box.right - 2, y, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 1, 0,
+                  nullptr);
+      d->DrawLine(screen_id, box.left + 2, y + 1, box.right - 2, y + 1, LookPalette(LOOK_WHITE, LOOK_WHITE), 1, 0,
+                  nullptr);
       continue;
     }
     const bool lit = i == current_;
@@ -222,8 +224,7 @@ int32_t TOOLKIT_POPUP_MENU::HandleEvent(TOOLKIT_EVENT& event) {
       }
       return event.type;
     }
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }
 

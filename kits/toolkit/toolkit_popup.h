@@ -26,7 +26,6 @@ struct TOOLKIT_MENU_ITEM_ENTRY {
   uint16_t flags;
 };
 
-
 // The lower-case hot key of a text marked with "&" (or "~"), or 0.
 int32_t HotKeyOf(const char* text);
 // The lower-case letter or digit of an Alt+key stroke, or 0.
@@ -58,7 +57,10 @@ class TOOLKIT_POPUP_OWNER {
   // The menu is being deleted.
   virtual void PopupClosed(TOOLKIT_POPUP_MENU* popup) = 0;
   // Left or right in the open menu: moves to the neighbouring menu; false when none.
-  virtual bool MoveToNeighbour(int32_t step) { (void)step; return false; }
+  virtual bool MoveToNeighbour(int32_t step) {
+    (void)step;
+    return false;
+  }
 
  protected:
   // Closes the open menu, if any, without being told of it (the owner is going away).
@@ -77,7 +79,11 @@ class TOOLKIT_POPUP_MENU : public TOOLKIT_WINDOW_OBJECT {
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
   void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
   // A press on the window that opened the menu is its owner's (the bar switches or closes it).
-  bool PressKeepsOpen(int32_t x, int32_t y) const override { (void)x; (void)y; return true; }
+  bool PressKeepsOpen(int32_t x, int32_t y) const override {
+    (void)x;
+    (void)y;
+    return true;
+  }
   // The highlighted item's index (-1 when none).
   int32_t CurrentIndex() const { return current_; }
   // The item index at a screen point (-1 when none).

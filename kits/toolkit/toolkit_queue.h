@@ -37,10 +37,13 @@ class TOOLKIT_EVENT_QUEUE {
   // Capacity of the queue.
   int32_t Capacity() const { return static_cast<int32_t>(slots_.size()); }
   // Drops every queued event.
-  void Clear() { head_ = 0; count_ = 0; }
+  void Clear() {
+    head_ = 0;
+    count_ = 0;
+  }
 
  private:
   std::vector<TOOLKIT_EVENT> slots_;
-  int32_t head_ = 0;   // index of the first event
+  int32_t head_ = 0;  // index of the first event
   int32_t count_ = 0;
 };

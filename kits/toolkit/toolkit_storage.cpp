@@ -281,7 +281,6 @@ TOOLKIT_STORAGE_OBJECT UI_STORAGE::OpenObject(const std::string& path) {
   return object;
 }
 
-
 UI_STORAGE* ToolkitStorageOpen(const std::string& name, uint32_t /*access*/, int32_t* error) {
   auto* storage = new UI_STORAGE;
   const TOOLKIT_PATH* search = ToolkitGetSearchPath();
@@ -312,8 +311,8 @@ bool ToolkitStorageLoadHelp(UI_STORAGE* storage, int16_t context, std::string* t
   return true;
 }
 
-bool ToolkitStorageLoadImage(UI_STORAGE* storage, const std::string& directory, const std::string& name,
-                             int32_t* width, int32_t* height, std::vector<uint8_t>* pixels) {
+bool ToolkitStorageLoadImage(UI_STORAGE* storage, const std::string& directory, const std::string& name, int32_t* width,
+                             int32_t* height, std::vector<uint8_t>* pixels) {
   if (storage == nullptr || name.empty() || name.find('~') != std::string::npos) return false;
   TOOLKIT_STORAGE_OBJECT object = storage->OpenObject(directory + "~" + name);
   uint8_t size[4];

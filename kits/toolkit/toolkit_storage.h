@@ -174,9 +174,8 @@ bool ToolkitStorageLoadHelp(UI_STORAGE* storage, int16_t context, std::string* t
 
 // Reads a bitmap or icon object ("~UI_BITMAP" or "~UI_ICON" and the name): uint16 width,
 // uint16 height, then the colour bytes row by row. False when missing or cut short.
-bool ToolkitStorageLoadImage(UI_STORAGE* storage, const std::string& directory, const std::string& name,
-                             int32_t* width, int32_t* height, std::vector<uint8_t>* pixels);
+bool ToolkitStorageLoadImage(UI_STORAGE* storage, const std::string& directory, const std::string& name, int32_t* width,
+                             int32_t* height, std::vector<uint8_t>* pixels);
 
 // Writes the storage's fatal message to the console and ends the program (exit code 1).
 [[noreturn]] void ToolkitStorageFatal();
-

@@ -1,10 +1,10 @@
 // Title bars and system buttons.
 #include "kits/toolkit/toolkit_title.h"
 
+#include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_window.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
@@ -20,7 +20,9 @@ bool HasSystemButton(const TOOLKIT_WINDOW_OBJECT* title) {
 }  // namespace
 
 TOOLKIT_TITLE::TOOLKIT_TITLE(const char* text, int32_t title_flags)
-    : TOOLKIT_WINDOW_OBJECT(0, 0, 0, 0, WOF_PIXEL_UNITS, 0), title_flags(title_flags), text_(text != nullptr ? text : "") {
+    : TOOLKIT_WINDOW_OBJECT(0, 0, 0, 0, WOF_PIXEL_UNITS, 0),
+      title_flags(title_flags),
+      text_(text != nullptr ? text : "") {
   class_id = search_class_id = WID_TITLE;
 }
 
@@ -110,7 +112,6 @@ int32_t TOOLKIT_SYSTEM_BUTTON::HandleEvent(TOOLKIT_EVENT& event) {
         OpenMenu();
       }
       return event.type;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }

@@ -22,9 +22,9 @@ struct TOOLKIT_PALETTE {
 // the image owns both buffers.
 struct TOOLKIT_POINTER_IMAGE {
   int32_t left = -1, top = -1, right = -1, bottom = -1;  // inclusive; -1 never placed
-  const uint8_t* pixels = nullptr;  // the caller's image bytes (255 transparent), not owned
-  uint8_t* background = nullptr;    // screen bytes under the opaque image pixels
-  uint8_t* scratch = nullptr;       // a second buffer of the same size
+  const uint8_t* pixels = nullptr;                       // the caller's image bytes (255 transparent), not owned
+  uint8_t* background = nullptr;                         // screen bytes under the opaque image pixels
+  uint8_t* scratch = nullptr;                            // a second buffer of the same size
 };
 
 // Screen id that stands for any window.

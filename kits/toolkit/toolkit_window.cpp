@@ -5,10 +5,10 @@
 #include <cctype>
 
 #include "kits/dos/dos_system.h"
+#include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_popup.h"
 #include "kits/toolkit/toolkit_title.h"
-#include "kits/toolkit/toolkit_display.h"
 
 UIW_WINDOW::UIW_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
                        int32_t advanced_flags, int32_t help_context)
@@ -153,8 +153,8 @@ void UIW_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen
   for (TOOLKIT_WINDOW_OBJECT* object : support_) {
     if (object->class_id != WID_SYSTEM_BUTTON) continue;
     object->screen_id = screen_id;
-    object->true_region = TOOLKIT_RECT{inner.left, inner.top, inner.left + LOOK_TITLE_HEIGHT - 1,
-                                       inner.top + LOOK_TITLE_HEIGHT - 1};
+    object->true_region =
+        TOOLKIT_RECT{inner.left, inner.top, inner.left + LOOK_TITLE_HEIGHT - 1, inner.top + LOOK_TITLE_HEIGHT - 1};
     if (title == nullptr) title = object;
   }
   if (title != nullptr) inner.top += LOOK_TITLE_HEIGHT;
@@ -284,8 +284,7 @@ int32_t UIW_WINDOW::RouteKey(TOOLKIT_EVENT& event) {
     if (answer != EVT_UNHANDLED) return answer;
   }
   const int32_t character = event.raw_code & 0xFF;
-  if (alt_key == 0 && character < 128 && std::isalnum(character) != 0 &&
-      RouteHotKey(event, std::tolower(character))) {
+  if (alt_key == 0 && character < 128 && std::isalnum(character) != 0 && RouteHotKey(event, std::tolower(character))) {
     return event.type;
   }
   const int32_t logical = MapEvent(event);
@@ -313,18 +312,13 @@ int32_t UIW_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
     case EVT_REDISPLAY:
     case EVT_REDISPLAY_OBJECT:
     case EVT_REDISPLAY_REGION:
-    case EVT_REDISPLAY_CURRENT:
-      Draw();
-      return event.type;
+    case EVT_REDISPLAY_CURRENT: Draw(); return event.type;
     case EVT_INITIALISE:
     case EVT_NON_CURRENT:
-    case EVT_SUBTRACT:
-      return event.type;
-    case DEV_MOUSE:
-      return RouteMouse(event);
+    case EVT_SUBTRACT: return event.type;
+    case DEV_MOUSE: return RouteMouse(event);
     case DEV_KEYBOARD:
-    case EVT_ACTIVATE_MENU:
-      return RouteKey(event);
+    case EVT_ACTIVATE_MENU: return RouteKey(event);
     case EVT_CLOSE_CHILD: {
       TOOLKIT_WINDOW_OBJECT* child = current_;
       if (child == nullptr || child->class_id != WID_WINDOW) return EVT_UNHANDLED;
@@ -333,7 +327,6 @@ int32_t UIW_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
       Draw();
       return EVT_CLOSE_CHILD;
     }
-    default:
-      return EVT_UNHANDLED;
+    default: return EVT_UNHANDLED;
   }
 }

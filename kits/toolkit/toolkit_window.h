@@ -13,8 +13,8 @@ class TOOLKIT_PULL_DOWN_MENU;
 class UIW_WINDOW : public TOOLKIT_WINDOW_OBJECT {
  public:
   // A window at (left, top) of (width, height) with its flags and help context.
-  UIW_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
-             int32_t advanced_flags, int32_t help_context);
+  UIW_WINDOW(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags, int32_t advanced_flags,
+             int32_t help_context);
   // Deletes every support and child object.
   ~UIW_WINDOW() override;
 

@@ -6,7 +6,6 @@
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_display.h"
 
-
 namespace {
 
 bool Overlap(const TOOLKIT_RECT& a, const TOOLKIT_RECT& b) {
@@ -109,8 +108,8 @@ void TOOLKIT_WINDOW_MANAGER::RebuildRegions() {
 
 void TOOLKIT_WINDOW_MANAGER::RedrawArea(const TOOLKIT_RECT& area) {
   if (display_ != nullptr) {
-    display_->DrawRectangle(0, area.left, area.top, area.right, area.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 0,
-                            1, 0, nullptr);
+    display_->DrawRectangle(0, area.left, area.top, area.right, area.bottom, LookPalette(LOOK_BLACK, LOOK_BLACK), 0, 1,
+                            0, nullptr);
   }
   for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
     if (Overlap((*it)->true_region, area)) Send(*it, EVT_REDISPLAY);
@@ -193,10 +192,8 @@ int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
     case EVT_HELP:
       if (g_toolkit.help_system != nullptr) g_toolkit.help_system->ShowTopic(this, front->help_context);
       return EVT_HELP;
-    case DEV_MOUSE:
-      return RouteMouse(event);
-    default:
-      break;
+    case DEV_MOUSE: return RouteMouse(event);
+    default: break;
   }
   // An open pop-up takes the keyboard; commands and ticks go on to the window below it.
   const bool input = event.type == DEV_KEYBOARD || event.type == EVT_ACTIVATE_MENU;

@@ -9,7 +9,6 @@
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_display.h"
 
-
 void ToolkitBeep() {
   Host().Log("beep", "toolkit");
   if (g_toolkit.beep_hook != nullptr) g_toolkit.beep_hook();
@@ -62,10 +61,8 @@ int32_t TOOLKIT_WINDOW_OBJECT::HandleEvent(TOOLKIT_EVENT& event) {
     case EVT_MOVED:
     case EVT_INITIALISE:
     case EVT_NON_CURRENT:
-    case EVT_SUBTRACT:
-      return event.type;
-    default:
-      return EVT_UNHANDLED;
+    case EVT_SUBTRACT: return event.type;
+    default: return EVT_UNHANDLED;
   }
 }
 

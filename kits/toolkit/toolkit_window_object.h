@@ -132,7 +132,10 @@ class TOOLKIT_WINDOW_OBJECT {
   // The object's event routine; EVT_UNHANDLED for what it does not take.
   virtual int32_t HandleEvent(TOOLKIT_EVENT& event);
   // Checks the object's contents; 0 when valid.
-  virtual int32_t Validate(int32_t ccode) { (void)ccode; return 0; }
+  virtual int32_t Validate(int32_t ccode) {
+    (void)ccode;
+    return 0;
+  }
   // Draws the object's face; true when it drew.
   virtual bool DrawItem(const TOOLKIT_EVENT& event, int32_t ccode);
   // The area inside the object's decorations (inclusive).
@@ -141,10 +144,17 @@ class TOOLKIT_WINDOW_OBJECT {
   virtual void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id);
   // A temporary window: true when a press at (x, y) on the window it was opened over leaves
   // it open (its opener then decides).
-  virtual bool PressKeepsOpen(int32_t x, int32_t y) const { (void)x; (void)y; return false; }
+  virtual bool PressKeepsOpen(int32_t x, int32_t y) const {
+    (void)x;
+    (void)y;
+    return false;
+  }
   // The object's lower-case hot key (0 none), and what a stroke of it does: true when taken.
   virtual int32_t HotKey() const { return 0; }
-  virtual bool TakeHotKey(TOOLKIT_EVENT& event) { (void)event; return false; }
+  virtual bool TakeHotKey(TOOLKIT_EVENT& event) {
+    (void)event;
+    return false;
+  }
 
   // The logical meaning of a raw event (EVT_BEGIN_SELECT, EVT_SELECT, EVT_UP...), or its type.
   int32_t MapEvent(const TOOLKIT_EVENT& event) const;
@@ -158,20 +168,20 @@ class TOOLKIT_WINDOW_OBJECT {
   // Redraws the object now.
   void Redisplay();
 
-  int32_t screen_id = 0;                      // the top-level window's screen id
-  int32_t object_flags;                       // WOF_ bits
-  int32_t advanced_flags;                     // WOAF_ bits
-  int32_t status = 0;                         // WOS_ bits
-  TOOLKIT_RECT true_region{0, 0, -1, -1};     // where the object is on the screen
-  TOOLKIT_RECT relative_region;               // where it is in its parent's client area
-  TOOLKIT_RECT clip_region{0, 0, -1, -1};     // the area it may draw in
-  TOOLKIT_WINDOW_OBJECT* parent = nullptr;    // the window holding it (null: top level)
-  int32_t help_context = 0;                   // the help topic of the object
-  TOOLKIT_USER_FUNCTION user_function = nullptr;  // called on selections and double clicks
-  int32_t class_id = WID_WINDOW_OBJECT;       // the toolkit class (WID_)
-  int32_t search_class_id = WID_WINDOW_OBJECT;  // the class searches match
-  int32_t number_id = 0;                      // the program's number for the object
-  int32_t value = 0;                          // a button's or menu item's value
+  int32_t screen_id = 0;                                 // the top-level window's screen id
+  int32_t object_flags;                                  // WOF_ bits
+  int32_t advanced_flags;                                // WOAF_ bits
+  int32_t status = 0;                                    // WOS_ bits
+  TOOLKIT_RECT true_region{0, 0, -1, -1};                // where the object is on the screen
+  TOOLKIT_RECT relative_region;                          // where it is in its parent's client area
+  TOOLKIT_RECT clip_region{0, 0, -1, -1};                // the area it may draw in
+  TOOLKIT_WINDOW_OBJECT* parent = nullptr;               // the window holding it (null: top level)
+  int32_t help_context = 0;                              // the help topic of the object
+  TOOLKIT_USER_FUNCTION user_function = nullptr;         // called on selections and double clicks
+  int32_t class_id = WID_WINDOW_OBJECT;                  // the toolkit class (WID_)
+  int32_t search_class_id = WID_WINDOW_OBJECT;           // the class searches match
+  int32_t number_id = 0;                                 // the program's number for the object
+  int32_t value = 0;                                     // a button's or menu item's value
   const TOOLKIT_PALETTE_MAP_ROW* palette_map = nullptr;  // the object's colours (null: the default map)
 
  protected:

@@ -103,8 +103,10 @@ void HELP_VIEWER::ShowTopic(TOOLKIT_WINDOW_MANAGER* windows, int32_t context) {
 
   // Without a help file every topic is missing: the window still opens with its fixed texts.
   std::string title, text;
-  const bool in_range = context >= std::numeric_limits<int16_t>::min() && context <= std::numeric_limits<int16_t>::max();
-  if (storage_ != nullptr && in_range && ToolkitStorageLoadHelp(storage_, static_cast<int16_t>(context), &title, &text)) {
+  const bool in_range =
+      context >= std::numeric_limits<int16_t>::min() && context <= std::numeric_limits<int16_t>::max();
+  if (storage_ != nullptr && in_range &&
+      ToolkitStorageLoadHelp(storage_, static_cast<int16_t>(context), &title, &text)) {
     SetTexts(title_, text_, title.c_str(), text.c_str());
   } else {
     SetTexts(title_, text_, HELP_NO_TOPIC_TITLE, HELP_NO_TOPIC_TEXT);

@@ -50,6 +50,7 @@ bool CUSTOM_BITMAP_WINDOW_OBJECT::DrawItem(const TOOLKIT_EVENT& event, int32_t c
                            clip);
     r = TOOLKIT_RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
   }
-  if (r.right >= r.left && r.bottom >= r.top) display->CopyWorkToScreen(screen_id, r.left, r.top, r.right, r.bottom, clip);
+  if (r.right >= r.left && r.bottom >= r.top)
+    display->CopyWorkToScreen(screen_id, r.left, r.top, r.right, r.bottom, clip);
   return true;
 }

@@ -15,9 +15,8 @@ constexpr int32_t CUSTOM_BITMAP_FRAME_LIGHT = 0x0835;
 class CUSTOM_BITMAP_WINDOW_OBJECT : public TOOLKIT_WINDOW_OBJECT {
  public:
   // An object of (width, height) at (left, top) showing page `page` from (source_x, source_y).
-  CUSTOM_BITMAP_WINDOW_OBJECT(int32_t left, int32_t top, int32_t width, int32_t height,
-                              int32_t object_flags, int32_t page, int32_t source_x,
-                              int32_t source_y, int32_t command, int32_t frame_style);
+  CUSTOM_BITMAP_WINDOW_OBJECT(int32_t left, int32_t top, int32_t width, int32_t height, int32_t object_flags,
+                              int32_t page, int32_t source_x, int32_t source_y, int32_t command, int32_t frame_style);
 
   // A press posts the command after the toolkit's handling; redisplays draw the picture.
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;

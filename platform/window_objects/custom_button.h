@@ -9,9 +9,8 @@
 class CUSTOM_BUTTON : public TOOLKIT_BUTTON {
  public:
   // A button of (width, height) at (left, top); value is the command it stands for.
-  CUSTOM_BUTTON(int32_t left, int32_t top, int32_t width, int32_t height, const char* text,
-                int32_t button_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function,
-                int32_t value, const char* bitmap_name);
+  CUSTOM_BUTTON(int32_t left, int32_t top, int32_t width, int32_t height, const char* text, int32_t button_flags,
+                int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int32_t value, const char* bitmap_name);
 
   // The toolkit button, then the exact height after initialising or creating in graphics mode.
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;

@@ -9,9 +9,8 @@
 class CUSTOM_COMBO_BOX : public TOOLKIT_COMBO_BOX {
  public:
   // A combo box that posts `command` for a choice and for the arrow and page keys.
-  CUSTOM_COMBO_BOX(int32_t left, int32_t top, int32_t width, int32_t list_height,
-                   TOOLKIT_COMPARE_FUNCTION compare, int32_t combo_flags, int32_t object_flags,
-                   int32_t advanced_flags, int32_t command);
+  CUSTOM_COMBO_BOX(int32_t left, int32_t top, int32_t width, int32_t list_height, TOOLKIT_COMPARE_FUNCTION compare,
+                   int32_t combo_flags, int32_t object_flags, int32_t advanced_flags, int32_t command);
 
   // Tracks the pending choice around the toolkit combo box and posts the command.
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
@@ -25,9 +24,8 @@ class CUSTOM_COMBO_BOX : public TOOLKIT_COMBO_BOX {
 class SETUP_COMBO_BOX : public CUSTOM_COMBO_BOX {
  public:
   // Arguments as CUSTOM_COMBO_BOX.
-  SETUP_COMBO_BOX(int32_t left, int32_t top, int32_t width, int32_t list_height,
-                  TOOLKIT_COMPARE_FUNCTION compare, int32_t combo_flags, int32_t object_flags,
-                  int32_t advanced_flags, int32_t command);
+  SETUP_COMBO_BOX(int32_t left, int32_t top, int32_t width, int32_t list_height, TOOLKIT_COMPARE_FUNCTION compare,
+                  int32_t combo_flags, int32_t object_flags, int32_t advanced_flags, int32_t command);
 
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
 };

@@ -9,7 +9,6 @@
 class CUSTOM_INTEGER : public TOOLKIT_INTEGER {
  public:
   // A number field over *value limited to the range text; style words 1 and 2 as the string's.
-  CUSTOM_INTEGER(int32_t left, int32_t top, int32_t width, int32_t* value, const char* range,
-                 int32_t number_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function,
-                 int16_t style_1, int16_t style_2);
+  CUSTOM_INTEGER(int32_t left, int32_t top, int32_t width, int32_t* value, const char* range, int32_t number_flags,
+                 int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int16_t style_1, int16_t style_2);
 };

@@ -29,9 +29,9 @@ class CUSTOM_SELECTION : public TOOLKIT_WINDOW_OBJECT {
   // True when the screen point lies in the polygon placed at the true region.
   bool Contains(int32_t x, int32_t y) const;
 
-  int32_t command;                 // the command posted for a press inside
-  int32_t point_count;             // number of points held
-  std::vector<int32_t> points;     // point_count (x, y) pairs
+  int32_t command;                  // the command posted for a press inside
+  int32_t point_count;              // number of points held
+  std::vector<int32_t> points;      // point_count (x, y) pairs
   int32_t min_x_point[2] = {0, 0};  // the point with the smallest x
   int32_t min_y_point[2] = {0, 0};  // the point with the smallest y
 };

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-CUSTOM_TEXT::CUSTOM_TEXT(int32_t left, int32_t top, int32_t width, int32_t height, const char* text,
-                         int32_t max_length, int32_t text_flags, int32_t object_flags,
-                         TOOLKIT_USER_FUNCTION user_function, int32_t top_offset, int32_t cursor_offset)
+CUSTOM_TEXT::CUSTOM_TEXT(int32_t left, int32_t top, int32_t width, int32_t height, const char* text, int32_t max_length,
+                         int32_t text_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function,
+                         int32_t top_offset, int32_t cursor_offset)
     : TOOLKIT_TEXT(left, top, width, height, text, max_length, text_flags, object_flags, user_function),
       saved_top(top_offset),
       saved_cursor(cursor_offset),

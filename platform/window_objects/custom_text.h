@@ -9,9 +9,9 @@
 class CUSTOM_TEXT : public TOOLKIT_TEXT {
  public:
   // A text field opening at top_offset (-1: no saved view) with the cursor at cursor_offset.
-  CUSTOM_TEXT(int32_t left, int32_t top, int32_t width, int32_t height, const char* text,
-              int32_t max_length, int32_t text_flags, int32_t object_flags,
-              TOOLKIT_USER_FUNCTION user_function, int32_t top_offset, int32_t cursor_offset);
+  CUSTOM_TEXT(int32_t left, int32_t top, int32_t width, int32_t height, const char* text, int32_t max_length,
+              int32_t text_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int32_t top_offset,
+              int32_t cursor_offset);
 
   // Restores the saved view once, then the toolkit text.
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;

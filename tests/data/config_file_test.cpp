@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_state.h"
 #include "kits/dos/dos_path.h"
+#include "platform/program_state.h"
 #include "support/temp_drive.h"
 
 namespace fs = std::filesystem;
@@ -20,11 +20,11 @@ namespace {
 // A valid configuration, one string per line; D:\GAMES exists in the fixture.
 std::vector<std::string> BaseLines() {
   return {
-      "VERSION=100",          "RUNPATH=D:\\",        "INSTPATH=D:\\GAMES\\", "DISPLAYID=\"VESA SuperVGA\"",
-      "DISPLAYMODE=6674",     "INPUTID=\"Mouse\"",   "INPUTMODE=1",          "SOUNDID=\"Sound Blaster 16\"",
-      "SOUNDMODE=57365",      "SOUNDADDR=544",       "SOUNDIRQ=7",           "SOUNDDMA=1",
-      "FOPTIONSONAR=1",       "FOPTIONLAND=1",       "FOPTIONMOUSE=2",       "SOPTIONON=1",
-      "SOPTIONBACKGROUND=1",  "SOPTIONACTION=1",     "SOPTIONCOMMENTS=1",    "SOPTIONFISHING=1",
+      "VERSION=100",         "RUNPATH=D:\\",      "INSTPATH=D:\\GAMES\\", "DISPLAYID=\"VESA SuperVGA\"",
+      "DISPLAYMODE=6674",    "INPUTID=\"Mouse\"", "INPUTMODE=1",          "SOUNDID=\"Sound Blaster 16\"",
+      "SOUNDMODE=57365",     "SOUNDADDR=544",     "SOUNDIRQ=7",           "SOUNDDMA=1",
+      "FOPTIONSONAR=1",      "FOPTIONLAND=1",     "FOPTIONMOUSE=2",       "SOPTIONON=1",
+      "SOPTIONBACKGROUND=1", "SOPTIONACTION=1",   "SOPTIONCOMMENTS=1",    "SOPTIONFISHING=1",
   };
 }
 
@@ -64,8 +64,21 @@ std::vector<std::string> Comments(size_t count) { return std::vector<std::string
 
 // The out-values of ReadConfiguration, in the order of its arguments.
 enum {
-  V_DISPLAY, V_INPUT, V_SOUND, V_ADDR, V_IRQ, V_DMA, V_SONAR, V_LAND, V_MOUSE, V_ON, V_BACKGROUND, V_ACTION,
-  V_COMMENTS, V_FISHING, V_COUNT
+  V_DISPLAY,
+  V_INPUT,
+  V_SOUND,
+  V_ADDR,
+  V_IRQ,
+  V_DMA,
+  V_SONAR,
+  V_LAND,
+  V_MOUSE,
+  V_ON,
+  V_BACKGROUND,
+  V_ACTION,
+  V_COMMENTS,
+  V_FISHING,
+  V_COUNT
 };
 
 int Read(int32_t* v, int free_table = 1) {
@@ -143,8 +156,7 @@ TEST_F(CONFIG_FILE_TEST, ReadGivesTheCodeOfTheFirstFailingCheck) {
       {"display mode digits then letters", Join(With("DISPLAYMODE=", "DISPLAYMODE=12ab")), CFG_OK, V_DISPLAY, 12},
       {"display mode 0", Join(With("DISPLAYMODE=", "DISPLAYMODE=0")), CFG_ERR_NO_DEVICE_MODE},
       {"display mode 0 after a bad option",
-       Join(With("SOPTIONFISHING=", "SOPTIONFISHING=2", With("DISPLAYMODE=", "DISPLAYMODE=0"))),
-       CFG_ERR_SOUND_OPTIONS},
+       Join(With("SOPTIONFISHING=", "SOPTIONFISHING=2", With("DISPLAYMODE=", "DISPLAYMODE=0"))), CFG_ERR_SOUND_OPTIONS},
       {"input mode 0", Join(With("INPUTMODE=", "INPUTMODE=0")), CFG_ERR_NO_DEVICE_MODE},
       {"input id missing", Join(With("INPUTID=", "")), CFG_ERR_INPUT},
       {"sound mode empty", Join(With("SOUNDMODE=", "SOUNDMODE=")), CFG_ERR_SOUND},
@@ -158,7 +170,8 @@ TEST_F(CONFIG_FILE_TEST, ReadGivesTheCodeOfTheFirstFailingCheck) {
       {"sound on missing", Join(With("SOPTIONON=", "")), CFG_ERR_SOUND_OPTIONS},
       {"sound fishing 0", Join(With("SOPTIONFISHING=", "SOPTIONFISHING=0")), CFG_OK, V_FISHING, 0},
       {"later duplicate ignored", Join(Plus(BaseLines(), {"FOPTIONMOUSE=9"})), CFG_OK, V_MOUSE, 2},
-      {"unknown lines anywhere", Join(Plus(Plus({"[tarnw]"}, BaseLines()), {"", "; note", "OTHER=1", "VERSIONX"})), CFG_OK},
+      {"unknown lines anywhere", Join(Plus(Plus({"[tarnw]"}, BaseLines()), {"", "; note", "OTHER=1", "VERSIONX"})),
+       CFG_OK},
   };
   for (const READ_CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,8 +182,12 @@ TEST_F(CONFIG_FILE_TEST, ReadGivesTheCodeOfTheFirstFailingCheck) {
     ASSERT_EQ(Read(values), c.code);
     EXPECT_EQ(g_config_file.lines, nullptr);
     if (c.code != CFG_OK) continue;
-    if (c.value_index >= 0) { EXPECT_EQ(values[c.value_index], c.value); }
-    if (c.install_path != nullptr) { EXPECT_EQ(g_program.install_path, c.install_path); }
+    if (c.value_index >= 0) {
+      EXPECT_EQ(values[c.value_index], c.value);
+    }
+    if (c.install_path != nullptr) {
+      EXPECT_EQ(g_program.install_path, c.install_path);
+    }
   }
 }
 
@@ -218,17 +235,20 @@ TEST_F(CONFIG_FILE_TEST, ReplaceValueEditsAfterTheFirstEqualsOnly) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << " text " << c.text);
     std::string before = (c.line >= 0 && c.line < 3) ? g_config_file.lines->lines[c.line] : "";
     EXPECT_EQ(ReplaceConfigValue(c.line, c.text), c.ok);
-    if (c.after != nullptr) { EXPECT_STREQ(g_config_file.lines->lines[c.line], c.after); }
-    if (!c.ok && c.line >= 0 && c.line < 3) { EXPECT_EQ(before, g_config_file.lines->lines[c.line]); }
+    if (c.after != nullptr) {
+      EXPECT_STREQ(g_config_file.lines->lines[c.line], c.after);
+    }
+    if (!c.ok && c.line >= 0 && c.line < 3) {
+      EXPECT_EQ(before, g_config_file.lines->lines[c.line]);
+    }
   }
 }
 
 TEST_F(CONFIG_FILE_TEST, WriteChangesOnlyTheOptionValuesAndKeepsABackup) {
   // LF and CR LF mixed, the last line without either, unknown lines, duplicates and a
   // lower-case option key.
-  const std::vector<std::string> old_lines =
-      Plus(Plus({"; TARNW setup"}, With("FOPTIONLAND=", "foptionland=1")),
-           {"OTHER=x=y", "", "FOPTIONSONAR=1", "SOPTIONON=1"});
+  const std::vector<std::string> old_lines = Plus(Plus({"; TARNW setup"}, With("FOPTIONLAND=", "foptionland=1")),
+                                                  {"OTHER=x=y", "", "FOPTIONSONAR=1", "SOPTIONON=1"});
   std::string old_text;
   for (size_t i = 0; i < old_lines.size(); ++i)
     old_text += old_lines[i] + (i + 1 == old_lines.size() ? "" : i % 2 ? "\r\n" : "\n");
@@ -267,8 +287,7 @@ TEST_F(CONFIG_FILE_TEST, FailedWriteLeavesTheConfigurationAsItWas) {
       {"temporary cannot be created", Join(BaseLines()), "tarnw.$$$", CFG_ERR_WRITE_CREATE},
       {"backup name taken by a directory", Join(BaseLines()), "tarnw.CF_", CFG_ERR_WRITE_BACKUP_RENAME},
       // Written back with its line end, a 79-character last line would make the file unreadable.
-      {"last line that would grow too long", Join(BaseLines()) + std::string(79, 'x'), nullptr,
-       CFG_ERR_WRITE_INVALID},
+      {"last line that would grow too long", Join(BaseLines()) + std::string(79, 'x'), nullptr, CFG_ERR_WRITE_INVALID},
   };
   for (const WRITE_CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,7 +297,9 @@ TEST_F(CONFIG_FILE_TEST, FailedWriteLeavesTheConfigurationAsItWas) {
 
     EXPECT_EQ(WriteConfigOptions(0, 0, 0, 0, 0, 0, 0, 0), c.code);
     EXPECT_EQ(IsFile("tarnw.CFG"), c.text.has_value());
-    if (c.text) { EXPECT_EQ(drive_.Read("tarnw.CFG"), *c.text); }
+    if (c.text) {
+      EXPECT_EQ(drive_.Read("tarnw.CFG"), *c.text);
+    }
     EXPECT_FALSE(IsFile("tarnw.CF_"));
     EXPECT_FALSE(IsFile("tarnw.$$$"));
     EXPECT_EQ(g_config_file.lines, nullptr);

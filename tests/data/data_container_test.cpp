@@ -107,14 +107,15 @@ TEST_F(DataContainerTest, StatusReportsEachKindOfBrokenFile) {
        CONTAINER_BAD_DIRECTORY},
       {"negative offset", RawContainer(1, {{StoredName("A.TWT"), -1, 1}}, {7, 8}), CONTAINER_BAD_DIRECTORY},
       {"negative size", RawContainer(1, {{StoredName("A.TWT"), 38, -1}}, {7, 8}), CONTAINER_BAD_DIRECTORY},
-      {"name without FFh", RawContainer(1, {{std::vector<uint8_t>(14, 0xBE), 38, 2}}, {7, 8}),
-       CONTAINER_BAD_DIRECTORY},
+      {"name without FFh", RawContainer(1, {{std::vector<uint8_t>(14, 0xBE), 38, 2}}, {7, 8}), CONTAINER_BAD_DIRECTORY},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
     DATA_CONTAINER container(Put("CASE.TCS", c.bytes));
     EXPECT_EQ(container.Status(), c.status);
-    if (c.status != CONTAINER_READY) { EXPECT_EQ(container.OpenEntry("A.TWT", "rb"), nullptr); }
+    if (c.status != CONTAINER_READY) {
+      EXPECT_EQ(container.OpenEntry("A.TWT", "rb"), nullptr);
+    }
   }
   DATA_CONTAINER missing("D:\\NONE.TCS");
   EXPECT_EQ(missing.Status(), CONTAINER_NOT_LOADED);
@@ -203,10 +204,9 @@ TEST_F(DataContainerTest, SeekEntryStaysWithinTheEntry) {
     int result;
     int32_t position;  // from a start at 5
   } cases[] = {
-      {10, 0, 0, 10}, {11, 0, CONTAINER_SEEK_FAILED, 5}, {-1, 0, CONTAINER_SEEK_FAILED, 5},
-      {4, 2, 0, 6},   {0, 2, 0, 10},                     {11, 2, CONTAINER_SEEK_FAILED, 5},
-      {-1, 2, CONTAINER_SEEK_FAILED, 5}, {3, 1, 0, 8},   {-5, 1, 0, 0},
-      {-6, 1, CONTAINER_SEEK_FAILED, 5}, {INT32_MAX, 1, CONTAINER_SEEK_FAILED, 5}, {3, 7, 0, 5},
+      {10, 0, 0, 10}, {11, 0, CONTAINER_SEEK_FAILED, 5}, {-1, 0, CONTAINER_SEEK_FAILED, 5},        {4, 2, 0, 6},
+      {0, 2, 0, 10},  {11, 2, CONTAINER_SEEK_FAILED, 5}, {-1, 2, CONTAINER_SEEK_FAILED, 5},        {3, 1, 0, 8},
+      {-5, 1, 0, 0},  {-6, 1, CONTAINER_SEEK_FAILED, 5}, {INT32_MAX, 1, CONTAINER_SEEK_FAILED, 5}, {3, 7, 0, 5},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " origin " << c.origin);
@@ -216,7 +216,9 @@ TEST_F(DataContainerTest, SeekEntryStaysWithinTheEntry) {
     uint8_t byte = 0xEE;
     int32_t expected_items = c.position < 10 ? 1 : 0;
     EXPECT_EQ(container.ReadEntry(&byte, 1, 1), expected_items);
-    if (expected_items == 1) { EXPECT_EQ(byte, c.position) << "the stream moved with the position"; }
+    if (expected_items == 1) {
+      EXPECT_EQ(byte, c.position) << "the stream moved with the position";
+    }
   }
 }
 
@@ -242,11 +244,10 @@ TEST_F(DataContainerTest, FindWalksTheDirectoryByExtension) {
 }
 
 TEST_F(DataContainerTest, FindSkipsNamesShorterThanTheExtension) {
-  std::string path = Put("SHORT.TCS", RawContainer(4,
-                                                   {{StoredName(""), 104, 0},
-                                                    {StoredName("A"), 104, 0},
-                                                    {StoredName("AB"), 104, 0},
-                                                    {StoredName("ABC"), 104, 0}}));
+  std::string path = Put("SHORT.TCS", RawContainer(4, {{StoredName(""), 104, 0},
+                                                       {StoredName("A"), 104, 0},
+                                                       {StoredName("AB"), 104, 0},
+                                                       {StoredName("ABC"), 104, 0}}));
   DATA_CONTAINER container(path);
   ASSERT_EQ(container.Status(), CONTAINER_READY);
   char name[CONTAINER_NAME_SIZE] = {};
@@ -308,15 +309,13 @@ TEST_F(DataContainerTest, EntryHeadsComeInSearchOrderCutToTheirLength) {
 
 TEST_F(DataContainerTest, EntryHeadsAreWhatOpeningTheFoundNameGives) {
   // Two entries of one name, and a stored name in lower case that no request can open.
-  std::string path = Put("ODD.TCS", RawContainer(3,
-                                                 {{StoredName("A.LUR"), 82, 2},
-                                                  {StoredName("b.LUR"), 84, 2},
-                                                  {StoredName("A.LUR"), 86, 2}},
-                                                 {1, 2, 3, 4, 5, 6}));
+  std::string path =
+      Put("ODD.TCS",
+          RawContainer(3, {{StoredName("A.LUR"), 82, 2}, {StoredName("b.LUR"), 84, 2}, {StoredName("A.LUR"), 86, 2}},
+                       {1, 2, 3, 4, 5, 6}));
   DATA_CONTAINER container(path);
   ASSERT_EQ(container.Status(), CONTAINER_READY);
-  EXPECT_EQ(ReadHeads(container, "*.LUR", 2),
-            (std::vector<HEAD_SEEN>{{"A.LUR", 2, {1, 2}}, {"A.LUR", 2, {1, 2}}}));
+  EXPECT_EQ(ReadHeads(container, "*.LUR", 2), (std::vector<HEAD_SEEN>{{"A.LUR", 2, {1, 2}}, {"A.LUR", 2, {1, 2}}}));
   DATA_CONTAINER missing("D:\\NONE.TCS");
   EXPECT_EQ(missing.ReadEntryHeads("*.LUR", 2, [](const CONTAINER_ENTRY_HEAD&) { return true; }), -1);
 }

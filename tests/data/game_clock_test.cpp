@@ -146,8 +146,8 @@ TEST_F(GameClockTest, DaylightStatesAndPeriods) {
   struct CASE {
     TOOLKIT_TIME at;
     int daylight;
-  } cases[] = {{sunset, 3}, {sunset + 500, 3}, {sunset - 1, 2}, {sunset - 539900, 2}, {sunset - 540000, 1},
-               {sunset - 629900, 1}, {sunset - 630000, 0}, {ToolkitTimeImport(9, 0, 0, 0), 0}};
+  } cases[] = {{sunset, 3},          {sunset + 500, 3},    {sunset - 1, 2},      {sunset - 539900, 2},
+               {sunset - 540000, 1}, {sunset - 629900, 1}, {sunset - 630000, 0}, {ToolkitTimeImport(9, 0, 0, 0), 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.at);
     trip_.SetGameTime(c.at / 360000, c.at / 6000 % 60, c.at / 100 % 60);
@@ -156,7 +156,8 @@ TEST_F(GameClockTest, DaylightStatesAndPeriods) {
   struct PERIOD {
     CLOCK_TIME at;
     int period;
-  } periods[] = {{{4, 0, 0}, 0}, {{9, 51, 59}, 0}, {{9, 52, 0}, 1}, {{16, 19, 0}, 1}, {{16, 19, 1}, 2}, {{21, 0, 0}, 2}};
+  } periods[] = {{{4, 0, 0}, 0},   {{9, 51, 59}, 0}, {{9, 52, 0}, 1},
+                 {{16, 19, 0}, 1}, {{16, 19, 1}, 2}, {{21, 0, 0}, 2}};
   for (const PERIOD& p : periods) {
     SCOPED_TRACE(::testing::Message() << p.at.hour << ":" << p.at.minute << ":" << p.at.second);
     trip_.SetGameTime(p.at.hour, p.at.minute, p.at.second);

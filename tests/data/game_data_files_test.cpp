@@ -1,13 +1,13 @@
 // Tests of the generator's game data: the trophy table and default angler it installs, the
 // catalogue and site records, the texts, and the sample trip and fuzz seeds, all read back
 // through the game's own readers.
+#include "data/trip_file.h"
+#include "data/trip_state.h"
+#include "data/trophy_table.h"
 #include "datagen/catalogue.h"
 #include "datagen/game_data_seeds.h"
 #include "datagen/texts.h"
 #include "datagen/trophies.h"
-#include "data/trip_file.h"
-#include "data/trip_state.h"
-#include "data/trophy_table.h"
 #include "game_data_fixture.h"
 
 namespace {
@@ -74,8 +74,7 @@ TEST_F(GameDataFilesTest, SavedTripMatchesAnIndependentlyBuiltFile) {
   ASSERT_EQ(saved.size(), sample.size());
   // The forced advance of a save drifts the weather and recomputes the statistics.
   auto recomputed = [](size_t at) {
-    return (at >= 208 && at < 212) || (at >= 216 && at < 220) || (at >= 228 && at < 232) ||
-           (at >= 10188 && at < 10256);
+    return (at >= 208 && at < 212) || (at >= 216 && at < 220) || (at >= 228 && at < 232) || (at >= 10188 && at < 10256);
   };
   for (size_t at = 0; at < saved.size(); ++at)
     if (!recomputed(at)) {

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "data/data_container.h"
-#include "platform/program_state.h"
 #include "data/record_file.h"
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
 #include "kits/dos/dos_system.h"
+#include "platform/program_state.h"
 #include "support/temp_drive.h"
 
 // The random draws a test scripts; once they run out the draws are 0.
@@ -53,8 +53,8 @@ class GAME_DATA_TEST : public ::testing::Test {
       std::filesystem::create_directories(drive_.Root() / dir);
     ScriptedDraws().clear();
     DosSetRandomSource(&NextScriptedDraw);
-    lures_ = {LureRow("LURE001", "Red Crank", 0), LureRow("LURE007", "Gold Spoon", 1),
-              LureRow("LURE012", "Bass Popper", 2), LureRow("LURE035", "Minnows", 7),
+    lures_ = {LureRow("LURE001", "Red Crank", 0),      LureRow("LURE007", "Gold Spoon", 1),
+              LureRow("LURE012", "Bass Popper", 2),    LureRow("LURE035", "Minnows", 7),
               LureRow("LURE037", "Night Crawlers", 7), LureRow("LURE022", "Yellow Jig", 4)};
   }
   void TearDown() override {
@@ -76,7 +76,9 @@ class GAME_DATA_TEST : public ::testing::Test {
     std::ifstream in(drive_.Root() / relative, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const { drive_.Write(relative, bytes); }
+  void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+    drive_.Write(relative, bytes);
+  }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(drive_.Root() / relative); }
   // Little-endian int32 at a file offset.
   static int32_t I32At(const std::vector<uint8_t>& bytes, size_t offset) {

@@ -50,10 +50,10 @@ TEST_F(LiveWellTest, TwentyFirstFishIsRefusedWithNothingChanged) {
 }
 
 TEST_F(LiveWellTest, SortOrdersAndTheirTieBreaks) {
-  Keep(SPECIES_WALLEYE, 40, 20, 9, 30);   // 0
-  Keep(SPECIES_PIKE, 60, 30, 8, 15);      // 1
-  Keep(SPECIES_WALLEYE, 60, 25, 10, 0);   // 2
-  Keep(SPECIES_PERCH, 12, 25, 7, 5);      // 3
+  Keep(SPECIES_WALLEYE, 40, 20, 9, 30);  // 0
+  Keep(SPECIES_PIKE, 60, 30, 8, 15);     // 1
+  Keep(SPECIES_WALLEYE, 60, 25, 10, 0);  // 2
+  Keep(SPECIES_PERCH, 12, 25, 7, 5);     // 3
   struct CASE {
     int32_t order;
     std::vector<int32_t> index;

@@ -75,12 +75,9 @@ TEST_F(NotebookTest, LoadRefusesFilesThatBreakTheLayout) {
     const char* what;
     std::vector<uint8_t> bytes;
   } cases[] = {
-      {"length 0", NotFile(0, "", 0, 0)},
-      {"length 8193", NotFile(8193, big, 0, 0)},
-      {"negative length", NotFile(-4, "", 0, 0)},
-      {"no NUL at the end of the text", NotFile(3, "abc", 0, 0)},
-      {"second position missing", cut},
-      {"another type", MakeRecordHeader(3, 0, 0, "Box")},
+      {"length 0", NotFile(0, "", 0, 0)},         {"length 8193", NotFile(8193, big, 0, 0)},
+      {"negative length", NotFile(-4, "", 0, 0)}, {"no NUL at the end of the text", NotFile(3, "abc", 0, 0)},
+      {"second position missing", cut},           {"another type", MakeRecordHeader(3, 0, 0, "Box")},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);

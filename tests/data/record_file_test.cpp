@@ -231,7 +231,9 @@ TEST_F(RecordFileTest, CatalogueListsComeFromTheirContainers) {
     std::vector<std::string> bases;
     for (int32_t i = 0; i < count; ++i) bases.push_back(list[i].base);
     EXPECT_EQ(bases, c.bases);
-    if (c.type == REC_LURE) { EXPECT_EQ(list[0].value, 1); }
+    if (c.type == REC_LURE) {
+      EXPECT_EQ(list[0].value, 1);
+    }
     delete[] list;
   }
   EXPECT_EQ(equipment_container.Status(), CONTAINER_READY) << "every entry closed again";
@@ -329,7 +331,9 @@ TEST_F(RecordFileTest, CatalogueListsReadInOnePassMatchTheEntryByEntryReading) {
       EXPECT_EQ(rows[i].version, expected[i].version);
       EXPECT_EQ(rows[i].value, expected[i].value);
       // Distinct descriptions, so that the order does not hang on how equal ones are sorted.
-      if (i > 0) { EXPECT_NE(CompareNoCase(rows[i - 1].description, rows[i].description), 0); }
+      if (i > 0) {
+        EXPECT_NE(CompareNoCase(rows[i - 1].description, rows[i].description), 0);
+      }
     }
   }
   EXPECT_EQ(equipment.Status(), CONTAINER_READY);
@@ -346,9 +350,17 @@ TEST_F(RecordFileTest, FindRecordListEntryModes) {
     int mode;
     int32_t index;
   } cases[] = {
-      {"BIG LAKE TRIP 1", 0, 0}, {"BIG LAKE", 0, 0},  {"bob", 0, 2},       {"BOBB", 0, -1},
-      {"bob", 9, 2},             {"BIG LAKE TRIP 2", 1, 0}, {"big lake trip", 1, -1}, {"BOBBY", 1, 1},
-      {"big_lake", 2, 0},        {"big lake trip 2", 2, -1}, {"BO", 2, -1},
+      {"BIG LAKE TRIP 1", 0, 0},
+      {"BIG LAKE", 0, 0},
+      {"bob", 0, 2},
+      {"BOBB", 0, -1},
+      {"bob", 9, 2},
+      {"BIG LAKE TRIP 2", 1, 0},
+      {"big lake trip", 1, -1},
+      {"BOBBY", 1, 1},
+      {"big_lake", 2, 0},
+      {"big lake trip 2", 2, -1},
+      {"BO", 2, -1},
   };
   for (const CASE& c : cases) {
     EXPECT_EQ(FindRecordListEntry(c.key, 3, list, c.mode), c.index) << c.key << " mode " << c.mode;

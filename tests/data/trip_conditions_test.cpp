@@ -12,7 +12,8 @@ class TripConditionsTest : public GAME_DATA_TEST {};
 TEST_F(TripConditionsTest, CheckSeasonDayKnowsMonthsAndSeasonBounds) {
   struct CASE {
     int32_t month_index, day, result;
-  } cases[] = {{0, 6, -1}, {0, 7, 7}, {0, 31, 31}, {1, 31, 0}, {1, 0, 0}, {4, 30, 30}, {4, 31, 0}, {5, 1, 0}, {-1, 3, 0}};
+  } cases[] = {{0, 6, -1},  {0, 7, 7},  {0, 31, 31}, {1, 31, 0}, {1, 0, 0},
+               {4, 30, 30}, {4, 31, 0}, {5, 1, 0},   {-1, 3, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.month_index << "/" << c.day);
     EXPECT_EQ(TRIP_STATE::CheckSeasonDay(c.month_index, c.day), c.result);
@@ -79,6 +80,7 @@ TEST_F(TripConditionsTest, DayConditionsFollowTheMonthAndClasses) {
     std::vector<int> draws;  // air, wind, direction
     float air, wind_speed, water;
     int32_t direction;
+    // clang-format off
   } cases[] = {
       {"hot calm July, lowest draws", 7, 10, TEMP_HOT, WIND_CALM, {0, 0, 0}, 22.3667f, 0.0f, 18.2f + 2.1f / 30 * 9 + 0.5f, 0},
       {"hot calm July, highest air draw", 7, 10, TEMP_HOT, WIND_CALM, {35, 0, 1119}, 25.8667f, 0.0f, 18.2f + 2.1f / 30 * 9 + 0.5f, 0},
@@ -89,6 +91,7 @@ TEST_F(TripConditionsTest, DayConditionsFollowTheMonthAndClasses) {
       {"hot September 30", 9, 30, TEMP_HOT, WIND_CALM, {0, 0, 0}, 16.6333f, 0.0f, 15.7f, 0},
       {"cold May 7", 5, 7, TEMP_COLD, WIND_BREEZY, {0, 0, 0}, 5.9f, 11.6f, 8.2f + 2.8f / 30 * 6 - 0.5f, 0},
   };
+  // clang-format on
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
     TRIP_STATE trip(0, nullptr, 0, nullptr);
@@ -119,8 +122,11 @@ TEST_F(TripConditionsTest, DateAndStartShowsSunsetFromSunsetOn) {
   struct CASE {
     int32_t hour, minute;
     const char* text;
-  } cases[] = {{5, 52, "May 7  5:52 a.m."}, {13, 5, "May 7  1:05 p.m."}, {20, 18, "May 7  8:18 p.m."},
-               {20, 19, "May 7  Sunset"}, {22, 0, "May 7  Sunset"}};
+  } cases[] = {{5, 52, "May 7  5:52 a.m."},
+               {13, 5, "May 7  1:05 p.m."},
+               {20, 18, "May 7  8:18 p.m."},
+               {20, 19, "May 7  Sunset"},
+               {22, 0, "May 7  Sunset"}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.text);
     trip.SetGameTime(c.hour, c.minute, 0);

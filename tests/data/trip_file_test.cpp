@@ -2,9 +2,9 @@
 // refused whole, the notebook taken from its own file, and saves that fail safely.
 #include "data/trip_file.h"
 
-#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cmath>
 
 #include "data/field_codec.h"
 #include "data/game_clock.h"
@@ -92,12 +92,11 @@ TEST_F(TripFileTest, SavedTripHasItsLayout) {
     size_t offset;
     int32_t value;
   } fields[] = {
-      {94, 1},    {98, 2},     {148, 14},   {152, 7},    {156, 9},     {160, 30},    {164, 15},  {168, 6},
-      {172, 10},  {192, 1},    {196, 1},    {236, 2},    {240, 4},     {244, 80},    {268, 3},   {272, 120},
-      {800, 1},   {804, 2},    {808, 3},    {812, 1},    {816, 2},     {820, 1},     {828, 3},   {832, 2},
-      {882, 1},   {886, 1},    {890, 2},    {1934, 7},   {1984, 12},   {10236, 2},   {10248, 120},
-      {10252, 200}, {10256, 40}, {10260, 1}, {10284, 5}, {10288, 3},   {10292, 2},   {10296, 7}, {10300, 1},
-      {10332, 17},
+      {94, 1},     {98, 2},    {148, 14},  {152, 7},   {156, 9},   {160, 30},  {164, 15},    {168, 6},
+      {172, 10},   {192, 1},   {196, 1},   {236, 2},   {240, 4},   {244, 80},  {268, 3},     {272, 120},
+      {800, 1},    {804, 2},   {808, 3},   {812, 1},   {816, 2},   {820, 1},   {828, 3},     {832, 2},
+      {882, 1},    {886, 1},   {890, 2},   {1934, 7},  {1984, 12}, {10236, 2}, {10248, 120}, {10252, 200},
+      {10256, 40}, {10260, 1}, {10284, 5}, {10288, 3}, {10292, 2}, {10296, 7}, {10300, 1},   {10332, 17},
   };
   for (const FIELD& f : fields) EXPECT_EQ(I32At(file, f.offset), f.value) << "offset " << f.offset;
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.data()) + 48), "JOE_SMIT");
@@ -185,7 +184,8 @@ TEST_F(TripFileTest, BadTripFilesAreRefusedAndTheCurrentTripStays) {
       {"catch minute 60", patched(256, 60)},
       {"month 4", patched(152, 4)},
       {"July 32", patched(148, 32)},
-      {"May 6", [&] {
+      {"May 6",
+       [&] {
          std::vector<uint8_t> bytes = patched(148, 6);
          PutI32At(&bytes, 152, 5);
          return bytes;

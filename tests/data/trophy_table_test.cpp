@@ -59,12 +59,9 @@ TEST_F(TrophyTableTest, LoadsOnlyAWholeSoundFile) {
     size_t cut;
     int32_t loaded;
   } cases[] = {
-      {"sound file", Entries(), 2, 0, 1},
-      {"2287 bytes", Entries(), 2, 1, 0},
-      {"version 1", Entries(), 1, 0, 0},
-      {"version 3", Entries(), 3, 0, 0},
-      {"month 13", bad_month, 2, 0, 0},
-      {"a name filling its field", long_name, 2, 0, 1},
+      {"sound file", Entries(), 2, 0, 1}, {"2287 bytes", Entries(), 2, 1, 0},
+      {"version 1", Entries(), 1, 0, 0},  {"version 3", Entries(), 3, 0, 0},
+      {"month 13", bad_month, 2, 0, 0},   {"a name filling its field", long_name, 2, 0, 1},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -118,10 +115,16 @@ TEST_F(TrophyTableTest, PointsAwardRanksPointsThenWeightThenPlaces) {
     int32_t points;
   } cases[] = {
       {"140 beats 110", {{0, "Ann"}, {4, "Ann"}, {6, "Bob"}, {11, "Bob"}}, {}, "Bob", 140},
-      {"equal points: the heavier", {{0, "Ann"}, {4, "Ann"}, {6, "Dan"}, {13, "Dan"}, {19, "Dan"}},
-       {{0, 900}}, "Ann", 110},
-      {"equal points and weight: more places", {{0, "Ann"}, {4, "Ann"}, {6, "Dan"}, {13, "Dan"}, {19, "Dan"}},
-       {{0, 400}, {4, 200}, {6, 350}, {13, 150}, {19, 100}}, "Dan", 110},
+      {"equal points: the heavier",
+       {{0, "Ann"}, {4, "Ann"}, {6, "Dan"}, {13, "Dan"}, {19, "Dan"}},
+       {{0, 900}},
+       "Ann",
+       110},
+      {"equal points and weight: more places",
+       {{0, "Ann"}, {4, "Ann"}, {6, "Dan"}, {13, "Dan"}, {19, "Dan"}},
+       {{0, 400}, {4, 200}, {6, 350}, {13, 150}, {19, 100}},
+       "Dan",
+       110},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,8 +159,12 @@ TEST_F(TrophyTableTest, TotalWeightAndBoobyPrizeNeedToBeBeaten) {
       {"3 boots against 3", {}, 3, 0, 500, 3},
       {"4 boots", {}, 4, 1, 500, 4},
       {"small fish only", {{SPECIES_PERCH, 30}, {SPECIES_PIKE, 100}}, 0, 0, 500, 3},
-      {"a heavier total", {{SPECIES_PIKE, 190}, {SPECIES_WALLEYE, 190}, {SPECIES_MUSKIE, 190}, {SPECIES_PERCH, 40}},
-       0, 1, 570, 3},
+      {"a heavier total",
+       {{SPECIES_PIKE, 190}, {SPECIES_WALLEYE, 190}, {SPECIES_MUSKIE, 190}, {SPECIES_PERCH, 40}},
+       0,
+       1,
+       570,
+       3},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);

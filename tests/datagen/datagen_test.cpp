@@ -67,9 +67,9 @@ TEST_F(DatagenTest, KeepsThePlayersFiles) {
 TEST_F(DatagenTest, EveryContainerOpens) {
   ASSERT_EQ(WriteRunDirectory(base_.string()), 0);
   ASSERT_EQ(DosMapDrive(4, base_.string()), 0);
-  for (const char* path : {"D:\\TARNW.TCF", "D:\\SITES\\BO_OSTRL.TCS", "D:\\SITES\\BO_OSTRL.TCH",
-                           "D:\\SITES\\BO_OSTRL.TCI", "D:\\SITES\\BO_OSTRL.TCT", "D:\\EQUIPMT\\TARNW.TCE",
-                           "D:\\SITES\\BO_OSTRL.TCR"}) {
+  for (const char* path :
+       {"D:\\TARNW.TCF", "D:\\SITES\\BO_OSTRL.TCS", "D:\\SITES\\BO_OSTRL.TCH", "D:\\SITES\\BO_OSTRL.TCI",
+        "D:\\SITES\\BO_OSTRL.TCT", "D:\\EQUIPMT\\TARNW.TCE", "D:\\SITES\\BO_OSTRL.TCR"}) {
     DATA_CONTAINER container(path);
     EXPECT_EQ(container.Status(), 0) << path;
   }

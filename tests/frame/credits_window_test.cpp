@@ -53,7 +53,7 @@ class CreditsTest : public TOOLKIT_TEST {
   void SetScreen(int x, int y, uint8_t c) { display_->ScreenPort()->bitmap->rows[y][x] = c; }
 
   PAGE_SPEC page_sizes_[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
-                                          {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
+                                               {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
   RGB_PALETTE palette_[256] = {};
   RGB_PALETTE* saved_buffer_ = nullptr;
   AMBIENT_DEVICE* clock_ = nullptr;

@@ -19,7 +19,10 @@ TEST(ErrorBeepTest, PlaysTheRefusedBlipOnlyWhenSoundAndActionSoundsAreOn) {
     int32_t sound_on, action;
     bool blip;
   } cases[] = {
-      {true, 1, 1, true}, {true, 0, 1, false}, {true, 1, 0, false}, {false, 1, 1, false},
+      {true, 1, 1, true},
+      {true, 0, 1, false},
+      {true, 1, 0, false},
+      {false, 1, 1, false},
   };
   for (const CASE& c : cases) {
     TEMP_DRIVE drive;
@@ -34,7 +37,8 @@ TEST(ErrorBeepTest, PlaysTheRefusedBlipOnlyWhenSoundAndActionSoundsAreOn) {
     const size_t before = host->LogLines().size();
     ErrorBeep();
     std::vector<std::string> lines(host->LogLines().begin() + static_cast<long>(before), host->LogLines().end());
-    std::string shown = std::to_string(c.sound_started) + " " + std::to_string(c.sound_on) + " " + std::to_string(c.action);
+    std::string shown =
+        std::to_string(c.sound_started) + " " + std::to_string(c.sound_on) + " " + std::to_string(c.action);
     ASSERT_FALSE(lines.empty()) << shown;
     if (c.blip) {
       EXPECT_EQ(lines.front().rfind("sound play 10000 ", 0), 0u) << shown << ": " << lines.front();

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/config_file.h"
 #include "data/trip_state.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
-#include "data/config_file.h"
 #include "frame/game_messages.h"
 #include "frame/main_window.h"
 #include "frame/main_window_subjects.h"
@@ -112,10 +112,10 @@ TEST_F(MainWindowTest, ConstructionGivesTitleMenuBarAndTheTripClock) {
   EXPECT_EQ(client.right, 638);
   EXPECT_EQ(clock_->Slot(AMBIENT_SLOT_CLOCK)[0], 1);
   EXPECT_EQ(main_->mode, MODE_NONE);
-  EXPECT_EQ(Screen(320, 5), LOOK_BLUE);     // the current window's title bar
-  EXPECT_EQ(Screen(320, 30), LOOK_GREY);    // the menu bar
-  EXPECT_EQ(Screen(320, 39), LOOK_BLACK);   // its bottom line
-  EXPECT_EQ(Screen(320, 200), LOOK_GREY);   // the client area
+  EXPECT_EQ(Screen(320, 5), LOOK_BLUE);    // the current window's title bar
+  EXPECT_EQ(Screen(320, 30), LOOK_GREY);   // the menu bar
+  EXPECT_EQ(Screen(320, 39), LOOK_BLACK);  // its bottom line
+  EXPECT_EQ(Screen(320, 200), LOOK_GREY);  // the client area
 }
 
 TEST_F(MainWindowTest, EveryRangeBoundaryReachesItsHandlerOrNone) {
@@ -128,22 +128,22 @@ TEST_F(MainWindowTest, EveryRangeBoundaryReachesItsHandlerOrNone) {
     bool with_point;
     int32_t answer;
   } cases[] = {
-      {10001, nullptr, false, EVT_UNHANDLED},          {10010, nullptr, false, EVT_UNHANDLED},
-      {10014, nullptr, false, EVT_UNHANDLED},          {10015, "intro", false, 10015},
-      {10019, "intro", false, 10019},                  {10020, "trip menu", false, 10020},
-      {10099, "trip menu", false, 10099},              {10100, "action menu", false, 10100},
-      {10199, "action menu", false, 10199},            {10200, "open window", false, 10200},
-      {10399, "open window", false, 10399},            {10400, "options menu", false, 10400},
-      {10499, "options menu", false, 10499},           {10500, "help", false, 10500},
-      {10999, "help", false, 10999},                   {11000, "tool bar", false, 11000},
-      {11099, "tool bar", false, 11099},               {11100, "fishing screen", true, 11100},
-      {11199, "fishing screen", true, 11199},          {11200, "map screen", true, 11200},
-      {11999, "map screen", true, 11999},              {12000, "dock", true, 12000},
-      {12099, "dock", true, 12099},                    {12100, "lodge", true, 12100},
-      {12199, "lodge", true, 12199},                   {12200, "bait shop", true, 12200},
-      {28999, "bait shop", true, 28999},               {29000, nullptr, false, 29000},
-      {29025, nullptr, false, 29025},                  {29030, nullptr, false, 29030},
-      {29901, nullptr, false, 29901},                  {30000, nullptr, false, EVT_UNHANDLED},
+      {10001, nullptr, false, EVT_UNHANDLED}, {10010, nullptr, false, EVT_UNHANDLED},
+      {10014, nullptr, false, EVT_UNHANDLED}, {10015, "intro", false, 10015},
+      {10019, "intro", false, 10019},         {10020, "trip menu", false, 10020},
+      {10099, "trip menu", false, 10099},     {10100, "action menu", false, 10100},
+      {10199, "action menu", false, 10199},   {10200, "open window", false, 10200},
+      {10399, "open window", false, 10399},   {10400, "options menu", false, 10400},
+      {10499, "options menu", false, 10499},  {10500, "help", false, 10500},
+      {10999, "help", false, 10999},          {11000, "tool bar", false, 11000},
+      {11099, "tool bar", false, 11099},      {11100, "fishing screen", true, 11100},
+      {11199, "fishing screen", true, 11199}, {11200, "map screen", true, 11200},
+      {11999, "map screen", true, 11999},     {12000, "dock", true, 12000},
+      {12099, "dock", true, 12099},           {12100, "lodge", true, 12100},
+      {12199, "lodge", true, 12199},          {12200, "bait shop", true, 12200},
+      {28999, "bait shop", true, 28999},      {29000, nullptr, false, 29000},
+      {29025, nullptr, false, 29025},         {29030, nullptr, false, 29030},
+      {29901, nullptr, false, 29901},         {30000, nullptr, false, EVT_UNHANDLED},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.value);
@@ -206,7 +206,7 @@ TEST_F(MainWindowTest, SystemMenuCloseAsksForTheExit) {
   press.point.y = box.top + 2;
   windows_->HandleEvent(press);
   ASSERT_EQ(windows_->Windows().size(), 2u);  // the system menu is open
-  SendKey("c");  // the hot key of "&Close"
+  SendKey("c");                               // the hot key of "&Close"
   EXPECT_EQ(Drain(), (std::vector<int32_t>{EVT_CLOSE_TEMPORARY, CMD_EXIT}));
   TOOLKIT_EVENT close(EVT_CLOSE_TEMPORARY), exit(CMD_EXIT);
   windows_->HandleEvent(close);
@@ -299,8 +299,13 @@ TEST_F(MainWindowTest, FirstTripFromTheIntroGetsTheNewTripResets) {
 TEST_F(MainWindowTest, ResumePostsTheWindowOfTheSavedPlace) {
   struct CASE {
     int32_t place, posted;
-  } cases[] = {{10, WIN_START_VIEW}, {11, WIN_LODGE}, {12, WIN_BAIT_SHOP}, {30, WIN_MAP_VIEW},
-               {40, WIN_FISHING_VIEW}, {0, -1}, {99, -1}};
+  } cases[] = {{10, WIN_START_VIEW},
+               {11, WIN_LODGE},
+               {12, WIN_BAIT_SHOP},
+               {30, WIN_MAP_VIEW},
+               {40, WIN_FISHING_VIEW},
+               {0, -1},
+               {99, -1}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.place);
     main_->trip_state->resume.place_id = c.place;
@@ -315,8 +320,7 @@ TEST_F(MainWindowTest, FlushStopsAtItsMarkerAndCannotHangOnAFullQueue) {
   events_->Put(TOOLKIT_EVENT(12001), QUEUE_PUT_BACK);
   EXPECT_EQ(FlushEventQueue(), CMD_QUEUE_MARKER);
   clock_->SetEffect(AMBIENT_SLOT_CREDITS, 1, 0, 0, 0);  // posts on every poll that sees the clock move
-  while (events_->Put(TOOLKIT_EVENT(12001), QUEUE_PUT_BACK)) {
-  }
+  while (events_->Put(TOOLKIT_EVENT(12001), QUEUE_PUT_BACK)) {}
   EXPECT_EQ(FlushEventQueue(), EVT_UNHANDLED);  // the marker did not fit: nothing taken
   EXPECT_EQ(events_->Queue().Count(), events_->Queue().Capacity());
 }

@@ -115,9 +115,9 @@ class RUN_DIRECTORY {
   // Runs TARNW headless from `cwd` (default: the base directory, not the run directory).
   RUN_RESULT Run(const std::string& args = "", const std::string& env = "", const fs::path& cwd = {}) const {
     fs::path out = base_ / "stdout.txt";
-    std::string command = "cd '" + (cwd.empty() ? base_ : cwd).string() + "' && env TARNW_HOST=headless " + env +
-                          " '" + (root_ / "TARNW").string() + "' " + args + " > '" + out.string() +
-                          "' 2> '" + (base_ / "stderr.txt").string() + "' < /dev/null";
+    std::string command = "cd '" + (cwd.empty() ? base_ : cwd).string() + "' && env TARNW_HOST=headless " + env + " '" +
+                          (root_ / "TARNW").string() + "' " + args + " > '" + out.string() + "' 2> '" +
+                          (base_ / "stderr.txt").string() + "' < /dev/null";
     int status = std::system(command.c_str());
     RUN_RESULT result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
     return result;
@@ -149,14 +149,10 @@ TEST(StartupTest, ConfigurationFailuresReportTheirCode) {
     const char* line;
     int code;
   } cases[] = {
-      {"VERSION=", "VERSION=101", 10},
-      {"VERSION=", "", 4},
-      {"RUNPATH=", "RUNPATH=C:\\SITES\\", 200},
-      {"RUNPATH=", "RUNPATH=C:\\NOWHERE\\", 5},
-      {"INSTPATH=", "INSTPATH=1:\\", 6},
-      {"DISPLAYID=", "DISPLAYID=VESA", 11},
-      {"SOUNDMODE=", "SOUNDMODE=x", 13},
-      {"FOPTIONMOUSE=", "FOPTIONMOUSE=6", 15},
+      {"VERSION=", "VERSION=101", 10},          {"VERSION=", "", 4},
+      {"RUNPATH=", "RUNPATH=C:\\SITES\\", 200}, {"RUNPATH=", "RUNPATH=C:\\NOWHERE\\", 5},
+      {"INSTPATH=", "INSTPATH=1:\\", 6},        {"DISPLAYID=", "DISPLAYID=VESA", 11},
+      {"SOUNDMODE=", "SOUNDMODE=x", 13},        {"FOPTIONMOUSE=", "FOPTIONMOUSE=6", 15},
       {"DISPLAYMODE=", "DISPLAYMODE=0", 100},
   };
   for (const CASE& c : cases) {
@@ -174,8 +170,14 @@ TEST(StartupTest, ConfigurationFailuresReportTheirCode) {
 }
 
 TEST(StartupTest, TheFirstBadContainerIsReportedByNumber) {
-  const char* files[] = {"", "TARNW.TCF", "SITES/BO_OSTRL.TCS", "SITES/BO_OSTRL.TCH", "SITES/BO_OSTRL.TCI",
-                         "SITES/BO_OSTRL.TCT", "EQUIPMT/TARNW.TCE", "SITES/BO_OSTRL.TCR"};
+  const char* files[] = {"",
+                         "TARNW.TCF",
+                         "SITES/BO_OSTRL.TCS",
+                         "SITES/BO_OSTRL.TCH",
+                         "SITES/BO_OSTRL.TCI",
+                         "SITES/BO_OSTRL.TCT",
+                         "EQUIPMT/TARNW.TCE",
+                         "SITES/BO_OSTRL.TCR"};
   for (int number = 1; number <= 7; ++number) {
     for (bool missing : {true, false}) {
       RUN_DIRECTORY run;
@@ -199,11 +201,8 @@ TEST(StartupTest, SoundOffNeedsNoSoundContainer) {
     const char* sound_mode;
     int code;
   } cases[] = {
-      {"/NOAUDIO", nullptr, 0},
-      {"/noaudio", nullptr, 0},
-      {"something /NoAudioPlease", nullptr, 0},
-      {"", "SOUNDMODE=1", 0},
-      {"", nullptr, 1},
+      {"/NOAUDIO", nullptr, 0}, {"/noaudio", nullptr, 0}, {"something /NoAudioPlease", nullptr, 0},
+      {"", "SOUNDMODE=1", 0},   {"", nullptr, 1},
   };
   for (const CASE& c : cases) {
     RUN_DIRECTORY run;

@@ -16,10 +16,10 @@
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
 #include "frame/main_window_subjects.h"
-#include "platform/program_state.h"
 #include "frame/view_area.h"
 #include "kits/toolkit/toolkit_menu.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
+#include "platform/program_state.h"
 #include "platform/sound_effects.h"
 #include "support/temp_drive.h"
 
@@ -155,8 +155,8 @@ TEST_F(WindowFactoryTest, CentreWindowKeepsDialogsBelowThePlaceBandAndOnTheScree
   struct CASE {
     int32_t mode, width, height, x, y;
   } cases[] = {
-      {MODE_DOCK, 389, 377, 125, 92},   {MODE_NO_TRIP, 389, 377, 125, 51}, {MODE_NONE, 389, 377, 125, 51},
-      {MODE_FISHING, 389, 399, 125, 81}, {MODE_MAP, 200, 398, 220, 82},    {MODE_LODGE, 640, 450, 0, 30},
+      {MODE_DOCK, 389, 377, 125, 92},       {MODE_NO_TRIP, 389, 377, 125, 51}, {MODE_NONE, 389, 377, 125, 51},
+      {MODE_FISHING, 389, 399, 125, 81},    {MODE_MAP, 200, 398, 220, 82},     {MODE_LODGE, 640, 450, 0, 30},
       {MODE_BAIT_SHOP, 290, 225, 175, 168}, {MODE_NO_TRIP, 100, 479, 270, 0},
   };
   for (const CASE& c : cases) {
@@ -205,8 +205,7 @@ TEST_F(WindowFactoryTest, NewTripFromTheDockEmptiesTheMainWindowBeforeTheDialogO
   // The first place after the trip dialogs brings the whole bar back with the trip's table.
   g_built.clear();
   main_->OpenWindow(WIN_START_VIEW);
-  EXPECT_EQ(BarTexts(main_->menu_bar),
-            (std::vector<std::string>{"&Trip", "&Action", "&Windows", "&Options", "&Help"}));
+  EXPECT_EQ(BarTexts(main_->menu_bar), (std::vector<std::string>{"&Trip", "&Action", "&Windows", "&Options", "&Help"}));
   EXPECT_EQ(Texts(main_->menu_items[0])[4], "&Save");
   EXPECT_EQ(g_built, (std::vector<int32_t>{WIN_START_VIEW, WIN_TOOL_BAR}));
 }
@@ -399,8 +398,7 @@ TEST_F(WindowFactoryTest, NoTripBarSlidesHelpNextToTripAndBack) {
 
   main_->mode = MODE_DOCK;
   main_->RestoreMenuLayout();
-  EXPECT_EQ(BarTexts(main_->menu_bar),
-            (std::vector<std::string>{"&Trip", "&Action", "&Windows", "&Options", "&Help"}));
+  EXPECT_EQ(BarTexts(main_->menu_bar), (std::vector<std::string>{"&Trip", "&Action", "&Windows", "&Options", "&Help"}));
   for (int i = 1; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(main_->menu_items[i]->true_region.left, saved[i][0].left);
@@ -419,8 +417,8 @@ TEST_F(WindowFactoryTest, HelpCommandsShowTheirTopicsAndAboutOpensItsWindow) {
   EXPECT_EQ(help.contexts.size(), 4u);
   struct CASE {
     int32_t mode, practising, context;
-  } cases[] = {{MODE_DOCK, 0, 12}, {MODE_LODGE, 0, 13}, {MODE_BAIT_SHOP, 0, 14}, {MODE_MAP, 1, 15},
-               {MODE_FISHING, 0, 16}, {MODE_FISHING, 1, 36}, {MODE_NO_TRIP, 0, 0}, {MODE_NONE, 0, 0}};
+  } cases[] = {{MODE_DOCK, 0, 12},    {MODE_LODGE, 0, 13},   {MODE_BAIT_SHOP, 0, 14}, {MODE_MAP, 1, 15},
+               {MODE_FISHING, 0, 16}, {MODE_FISHING, 1, 36}, {MODE_NO_TRIP, 0, 0},    {MODE_NONE, 0, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.mode);
     main_->mode = c.mode;

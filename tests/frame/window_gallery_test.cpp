@@ -12,7 +12,6 @@
 
 #include "data/config_file.h"
 #include "data/data_container.h"
-#include "platform/program_state.h"
 #include "datagen/storage_help.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
@@ -20,7 +19,6 @@
 #include "frame/game_messages.h"
 #include "frame/main_window.h"
 #include "frame/message_box.h"
-#include "platform/program_state.h"
 #include "kits/toolkit/controls/toolkit_button.h"
 #include "kits/toolkit/controls/toolkit_error.h"
 #include "kits/toolkit/controls/toolkit_string.h"
@@ -34,6 +32,7 @@
 #include "platform/help/help_viewer.h"
 #include "platform/keyboard_device.h"
 #include "platform/mouse_device.h"
+#include "platform/program_state.h"
 #include "support/temp_drive.h"
 
 namespace fs = std::filesystem;
@@ -83,8 +82,8 @@ class CAMERA_DEVICE : public TOOLKIT_DEVICE {
   int32_t HandleEvent(const TOOLKIT_EVENT& event) override { return event.type; }
   void Poll() override {
     if (!armed_) return;
-    auto* front = g_toolkit.window_manager != nullptr ? dynamic_cast<UIW_WINDOW*>(g_toolkit.window_manager->First())
-                                                      : nullptr;
+    auto* front =
+        g_toolkit.window_manager != nullptr ? dynamic_cast<UIW_WINDOW*>(g_toolkit.window_manager->First()) : nullptr;
     if (front != nullptr && front->TitleText() == title_) {
       armed_ = false;
       shot_ = Host().SaveScreenshot(file_.string().c_str()) == 0;
@@ -418,9 +417,9 @@ TEST_F(WindowGalleryTest, ErrorReportWithCancelAnswersOkAndCancel) {
       }
       ClickButton(report, c.button);
     });
-    EXPECT_EQ(ShowErrorReport(nullptr, windows_, ERROR_OFFER_CANCEL, "The value %d is not between %d and %d.", 120,
-                              1, 99),
-              c.answer);
+    EXPECT_EQ(
+        ShowErrorReport(nullptr, windows_, ERROR_OFFER_CANCEL, "The value %d is not between %d and %d.", 120, 1, 99),
+        c.answer);
     EXPECT_TRUE(camera_->Shot()) << "the error report never came to the front";
     EXPECT_EQ(message, "The value 120 is not between 1 and 99.");
     Pump();

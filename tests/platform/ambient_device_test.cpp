@@ -7,9 +7,9 @@
 #include <map>
 #include <vector>
 
+#include "data/config_file.h"
 #include "kits/dos/dos_system.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
-#include "data/config_file.h"
 #include "platform/ambient_device.h"
 #include "support/sound_container.h"
 #include "support/sound_log.h"
@@ -115,7 +115,7 @@ TEST_F(AmbientDeviceTest, TicksKeepTheirSpacing) {
   device_->SetEffect(AMBIENT_SLOT_CREDITS, 1, 0, 0, 0);
   device_->SetEffect(AMBIENT_SLOT_LODGE_TICK, 1, 0, 0, 0);
   std::map<int32_t, std::vector<int32_t>> times;  // tick -> clock values it went out at
-  for (int i = 0; i < 120; ++i) {  // DOS clock steps of 5.49 hundredths
+  for (int i = 0; i < 120; ++i) {                 // DOS clock steps of 5.49 hundredths
     g_clock = (i + 1) * 549 / 100;
     device_->Poll();
     for (int32_t type : Drain()) times[type].push_back(g_clock);
@@ -129,8 +129,8 @@ TEST_F(AmbientDeviceTest, TicksKeepTheirSpacing) {
     ASSERT_GE(at.size(), 2u);
     int32_t last = 0;
     for (int32_t t : at) {
-      EXPECT_GT(t - last, c.spacing);       // never sooner than the spacing
-      EXPECT_LE(t - last, c.spacing + 6);   // and on the first clock step after it
+      EXPECT_GT(t - last, c.spacing);      // never sooner than the spacing
+      EXPECT_LE(t - last, c.spacing + 6);  // and on the first clock step after it
       last = t;
     }
   }

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 class DisplayCardTest : public DISPLAY_TEST {
  protected:
   void SetUp() override {
@@ -62,7 +61,10 @@ void DrawCharacterSets(DISPLAY_DEVICE& d, const TOOLKIT_PALETTE& ink) {
       y += g_font_table[font].cell_height;
     }
   }
-  d.DrawText(1, 2, y, "E&xit  ~OK  &&  Water 68\xAE" "F", &ink, -1, 1, 0, nullptr, 1);
+  d.DrawText(1, 2, y,
+             "E&xit  ~OK  &&  Water 68\xAE"
+             "F",
+             &ink, -1, 1, 0, nullptr, 1);
 }
 
 void DrawFigures(DISPLAY_DEVICE& d, const TOOLKIT_PALETTE& ink, const TOOLKIT_PALETTE& box) {
@@ -77,8 +79,10 @@ void DrawFigures(DISPLAY_DEVICE& d, const TOOLKIT_PALETTE& ink, const TOOLKIT_PA
   d.DrawEllipse(1, 520, top + 20, 30, 300, 25, 20, &box, 1, 0, nullptr);
   d.SelectScreen();
   for (int p = 0; p < 15; ++p) {
-    const GFX_POINT cell[] = {{static_cast<int16_t>(10 + 24 * p), 360}, {static_cast<int16_t>(30 + 24 * p), 360},
-                              {static_cast<int16_t>(30 + 24 * p), 380}, {static_cast<int16_t>(10 + 24 * p), 380}};
+    const GFX_POINT cell[] = {{static_cast<int16_t>(10 + 24 * p), 360},
+                              {static_cast<int16_t>(30 + 24 * p), 360},
+                              {static_cast<int16_t>(30 + 24 * p), 380},
+                              {static_cast<int16_t>(10 + 24 * p), 380}};
     d.SetColour(249 + p % 6);
     d.FillFigurePattern(4, cell, 2, p, p % 2 ? 7 : -1, 0, 0);
   }

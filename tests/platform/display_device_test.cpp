@@ -88,8 +88,8 @@ TEST_F(DisplayDeviceTest, PageLocksCountOnlyPageZeroWithLockCastAndNeverGoBelowZ
     const char* steps;  // L lock, U unlock
     int want;
   } cases[] = {
-      {0, 0, 0, "LL", 0},   {1, 1, 0, "LL", 0},  {1, 0, 0, "LLU", 1}, {1, 0, 0, "UUL", 1},
-      {1, 0, 0, "LUUU", 0}, {1, 0, -1, "LU", -1},
+      {0, 0, 0, "LL", 0},  {1, 1, 0, "LL", 0},   {1, 0, 0, "LLU", 1},
+      {1, 0, 0, "UUL", 1}, {1, 0, 0, "LUUU", 0}, {1, 0, -1, "LU", -1},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << "switch " << c.lock_cast << " page " << c.page << " " << c.steps);
@@ -97,7 +97,10 @@ TEST_F(DisplayDeviceTest, PageLocksCountOnlyPageZeroWithLockCastAndNeverGoBelowZ
     specs_[0].lock_count = c.spec_count;
     specs_[1].lock_count = 0;
     for (const char* s = c.steps; *s != '\0'; ++s) {
-      if (*s == 'L') display_->LockPage(c.page); else display_->UnlockPage(c.page);
+      if (*s == 'L')
+        display_->LockPage(c.page);
+      else
+        display_->UnlockPage(c.page);
     }
     EXPECT_EQ(display_->PageLockCount(c.page), c.want);
   }

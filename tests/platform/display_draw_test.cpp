@@ -19,7 +19,7 @@ TEST_F(DisplayDrawTest, BoxOutlinesSitInsideOrOnTheEdge) {
   display_->DrawBoxInclusive(10, 0, 13, 2, 0);
   display_->SetColour(4);
   display_->DrawBox(20, 0, 21, 1, 1);
-  EXPECT_EQ(Work(2, 1), 1);   // right edge at right - 1
+  EXPECT_EQ(Work(2, 1), 1);  // right edge at right - 1
   EXPECT_EQ(Work(3, 0), 0);
   EXPECT_EQ(Work(13, 2), 1);  // inclusive outline on right and bottom
   EXPECT_EQ(Work(21, 1), 4);  // the fill covers the inclusive rectangle
@@ -69,8 +69,10 @@ TEST_F(DisplayDrawTest, PageLinesNeverLeaveThePage) {
 TEST_F(DisplayDrawTest, PointInPolygonUsesTheFillRuleWithOffsetAndBounds) {
   const int32_t triangle[] = {0, 0, 10, 0, 0, 10};
   // Pixel centres on the slanted right edge are outside, as the fill leaves them.
-  struct CASE { int x, y, dx, left, want; } cases[] = {
-      {1, 1, 0, 0, 1},   {8, 0, 0, 0, 1}, {9, 0, 0, 0, 0},  {9, 9, 0, 0, 0},
+  struct CASE {
+    int x, y, dx, left, want;
+  } cases[] = {
+      {1, 1, 0, 0, 1},     {8, 0, 0, 0, 1},   {9, 0, 0, 0, 0}, {9, 9, 0, 0, 0},
       {101, 1, 100, 0, 1}, {1, 1, 100, 0, 0}, {5, 0, 0, 6, 0},
   };
   for (const CASE& c : cases) {

@@ -37,7 +37,12 @@ TEST_F(DisplayStartTest, FailuresGiveTheirMessagesAndCodeOne) {
   Host(640, 480);
   PAGE_SPEC too_wide[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {9000, 430, 0}, {640, 400, 0}, {640, 480, 0},
                                             {640, 480, 0},  {640, 480, 0},  {202, 202, 0}};
-  struct CASE { int device; PAGE_SPEC* specs; uint32_t dos_limit; const char* want; } cases[] = {
+  struct CASE {
+    int device;
+    PAGE_SPEC* specs;
+    uint32_t dos_limit;
+    const char* want;
+  } cases[] = {
       {0x113, nullptr, 1536, "\nError initializing palette buffers."},
       {0x7777, nullptr, 0, "\nError initializing graphic driver:  # 4"},
       {0x113, too_wide, 0, "\nError initializing display buffers:  # 102"},

@@ -44,8 +44,11 @@ TEST_F(DisplayToolkitTest, HotKeysAreUnderlinedAndTheirMarksRemoved) {
   EXPECT_EQ(Screen(100 + e_width + x_width - 1, row), 1);
   EXPECT_EQ(Screen(100 + e_width + x_width, row), 0);
   EXPECT_EQ(Screen(100 + e_width - 1, row), 0);
-  struct CASE { const char* marked; const char* plain; bool underline; } cases[] = {
-      {"E&xit", "Exit", true}, {"&&x", "&x", false}, {"~OK", "OK", true}, {"a~~b", "a~b", false}};
+  struct CASE {
+    const char* marked;
+    const char* plain;
+    bool underline;
+  } cases[] = {{"E&xit", "Exit", true}, {"&&x", "&x", false}, {"~OK", "OK", true}, {"a~~b", "a~b", false}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.marked);
     display_->DrawText(1, 0, 200, c.plain, &kInk, -1, 1, 0, nullptr, fw | DISPLAY_FONT_NO_HOTKEY);
@@ -109,7 +112,7 @@ TEST_F(DisplayToolkitTest, RegionsAreCutByLaterWindows) {
   };
   for (int y = 0; y < 480; y += 7)
     for (int x = 0; x < 640; x += 7) {
-      const int want_id = (x >= 150 && x <= 249 && y >= 150 && y <= 249) ? 3
+      const int want_id = (x >= 150 && x <= 249 && y >= 150 && y <= 249)   ? 3
                           : (x >= 100 && x <= 199 && y >= 100 && y <= 199) ? 2
                                                                            : 1;
       ASSERT_EQ(owner(x, y), want_id) << x << "," << y;
@@ -218,10 +221,12 @@ TEST_F(DisplayPointerTest, MovesWithoutABracketLeaveNoTrace) {
 }
 
 TEST(PointerImageTest, TableGivesSizesAndHotSpots) {
-  struct CASE { int id, hx, hy, w, h; } cases[] = {
-      {0x510, 0, 0, 10, 16},  {0x511, 2, 6, 5, 15},   {0x512, 7, 13, 15, 27}, {0x513, 9, 9, 19, 19},
-      {0x514, 7, 5, 16, 12},  {0x515, 5, 7, 12, 16},  {0x516, 5, 5, 12, 12},  {0x517, 5, 5, 12, 12},
-      {0x518, 5, 5, 11, 11},  {0x519, 5, 2, 17, 22},
+  struct CASE {
+    int id, hx, hy, w, h;
+  } cases[] = {
+      {0x510, 0, 0, 10, 16}, {0x511, 2, 6, 5, 15},  {0x512, 7, 13, 15, 27}, {0x513, 9, 9, 19, 19},
+      {0x514, 7, 5, 16, 12}, {0x515, 5, 7, 12, 16}, {0x516, 5, 5, 12, 12},  {0x517, 5, 5, 12, 12},
+      {0x518, 5, 5, 11, 11}, {0x519, 5, 2, 17, 22},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.id);

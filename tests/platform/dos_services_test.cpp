@@ -1,7 +1,7 @@
 // The frame's small services: the DOS version rounding, DOS memory, whole text entries.
 #include "platform/dos_services.h"
-#include "platform/random_draws.h"
 #include "kits/dos/dos_system.h"
+#include "platform/random_draws.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,8 @@ TEST(RandomDrawsTest, ScaledAndModuloDrawsFromOneNumber) {
   DosSetRandomSource([] { return g_scripted; });
   struct CASE {
     int random, n, scaled, modulo;
-  } cases[] = {{0, 10, 0, 0}, {32767, 10, 9, 7}, {16384, 10, 5, 4}, {3277, 10, 1, 7}, {32767, 1, 0, 0}, {32767, 100000, 99996, 32767}};
+  } cases[] = {{0, 10, 0, 0},    {32767, 10, 9, 7}, {16384, 10, 5, 4},
+               {3277, 10, 1, 7}, {32767, 1, 0, 0},  {32767, 100000, 99996, 32767}};
   for (const CASE& c : cases) {
     g_scripted = c.random;
     EXPECT_EQ(DrawScaled(c.n), c.scaled) << c.random << " of " << c.n;

@@ -158,10 +158,10 @@ TEST_F(InputDevicesTest, KeyStrokesCarryBiosCodesAndMapToTheirLogicalEvents) {
     int32_t logical;
   } cases[] = {
       {"Alt+F4", 0x6B00, DEV_KEYBOARD}, {"Ctrl+F4", 0x6100, DEV_KEYBOARD}, {"Enter", 0x1C0D, EVT_SELECT},
-      {"Esc", 0x011B, EVT_CLOSE},      {"Space", 0x3920, EVT_SELECT},     {"F1", 0x3B00, EVT_HELP},
-      {"Up", 0x4800, EVT_UP},          {"Down", 0x5000, EVT_DOWN},        {"Left", 0x4B00, EVT_LEFT},
-      {"Right", 0x4D00, EVT_RIGHT},    {"PgUp", 0x4900, EVT_PAGE_UP},     {"PgDn", 0x5100, EVT_PAGE_DOWN},
-      {"Home", 0x4700, EVT_TOP},       {"End", 0x4F00, EVT_BOTTOM},       {"Tab", 0x0F09, DEV_KEYBOARD},
+      {"Esc", 0x011B, EVT_CLOSE},       {"Space", 0x3920, EVT_SELECT},     {"F1", 0x3B00, EVT_HELP},
+      {"Up", 0x4800, EVT_UP},           {"Down", 0x5000, EVT_DOWN},        {"Left", 0x4B00, EVT_LEFT},
+      {"Right", 0x4D00, EVT_RIGHT},     {"PgUp", 0x4900, EVT_PAGE_UP},     {"PgDn", 0x5100, EVT_PAGE_DOWN},
+      {"Home", 0x4700, EVT_TOP},        {"End", 0x4F00, EVT_BOTTOM},       {"Tab", 0x0F09, DEV_KEYBOARD},
   };
   const TOOLKIT_WINDOW_OBJECT object(0, 0, 1, 1, WOF_PIXEL_UNITS, 0);
   for (const CASE& c : cases) {

@@ -76,17 +76,32 @@ TEST_F(PcxTest, LoaderErrorsComeInTableOrder) {
   spoil("BOUNDS.TWI", [](auto& v) { Set16(v, 4, 5); });
   spoil("ENCODE.TWI", [](auto& v) { v[2] = 0; });
   spoil("BITS.TWI", [](auto& v) { v[3] = 4; });
-  spoil("WIDE.TWI", [](auto& v) { Set16(v, 8, 700); v.resize(40); });  // -4 before -5
+  spoil("WIDE.TWI", [](auto& v) {
+    Set16(v, 8, 700);
+    v.resize(40);
+  });  // -4 before -5
   spoil("HEADER.TWI", [](auto& v) { v.resize(100); });
   spoil("LINE.TWI", [](auto& v) { Set16(v, 66, 6); });
   spoil("CUT.TWI", [](auto& v) { v.resize(130); });
   spoil("NOPAL.TWI", [](auto& v) { v.resize(v.size() - 769); });
   Pictures(entries);
-  struct CASE { const char* name; int mode; int want; } cases[] = {
-      {"MISSING.TWI", 0, PCX_ERR_OPEN}, {"SHORT.TWI", 0, PCX_ERR_HEADER}, {"BOUNDS.TWI", 0, PCX_ERR_HEADER},
-      {"ENCODE.TWI", 0, PCX_ERR_FORMAT}, {"BITS.TWI", 0, PCX_ERR_FORMAT}, {"WIDE.TWI", 0, PCX_ERR_LIMITS},
-      {"HEADER.TWI", 0, PCX_ERR_SHORT}, {"LINE.TWI", 0, PCX_ERR_LINE_BYTES}, {"CUT.TWI", 0, PCX_ERR_DATA},
-      {"NOPAL.TWI", 1, PCX_ERR_PALETTE}, {"NOPAL.TWI", 0, 0}, {"GOOD.TWI", 1, 0},
+  struct CASE {
+    const char* name;
+    int mode;
+    int want;
+  } cases[] = {
+      {"MISSING.TWI", 0, PCX_ERR_OPEN},
+      {"SHORT.TWI", 0, PCX_ERR_HEADER},
+      {"BOUNDS.TWI", 0, PCX_ERR_HEADER},
+      {"ENCODE.TWI", 0, PCX_ERR_FORMAT},
+      {"BITS.TWI", 0, PCX_ERR_FORMAT},
+      {"WIDE.TWI", 0, PCX_ERR_LIMITS},
+      {"HEADER.TWI", 0, PCX_ERR_SHORT},
+      {"LINE.TWI", 0, PCX_ERR_LINE_BYTES},
+      {"CUT.TWI", 0, PCX_ERR_DATA},
+      {"NOPAL.TWI", 1, PCX_ERR_PALETTE},
+      {"NOPAL.TWI", 0, 0},
+      {"GOOD.TWI", 1, 0},
   };
   RGB_PALETTE palette[256];
   for (const CASE& c : cases) {
@@ -120,7 +135,7 @@ TEST_F(PcxTest, OddWidthLoadsWithoutItsPaddingByteAndMasksFollowTheRules) {
   ASSERT_EQ(LoadPicture("SPRITE.TWI", 100, 640, 480, 0, 0, 5, nullptr, 1, 320, 0), 0);
   EXPECT_EQ(Page(5, 320, 0), 255);  // under colour 0
   EXPECT_EQ(Page(5, 321, 0), 0);
-  EXPECT_EQ(Page(5, 0, 5), 7);      // cleared with colour 7 first
+  EXPECT_EQ(Page(5, 0, 5), 7);                                                        // cleared with colour 7 first
   ASSERT_EQ(LoadPicture("SPRITE.TWI", 100, 640, 480, 0, 0, 5, nullptr, 0, 0, 2), 0);  // mask below
   EXPECT_EQ(Page(5, 0, 2), 255);
 }
@@ -152,8 +167,9 @@ class PcxSaveTest : public PcxTest {
 };
 
 TEST_F(PcxSaveTest, OddWidthsGrowRightElseLeft) {
-  struct CASE { int left, right, want_left_pixel, want_width; } cases[] = {
-      {0, 638, 0, 640}, {1, 639, 0, 640}, {0, 639, 0, 640}, {10, 20, 10, 12}};
+  struct CASE {
+    int left, right, want_left_pixel, want_width;
+  } cases[] = {{0, 638, 0, 640}, {1, 639, 0, 640}, {0, 639, 0, 640}, {10, 20, 10, 12}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.left << ".." << c.right);
     display_->WorkBitmap()->rows[0][static_cast<size_t>(c.want_left_pixel)] = 0x11;
@@ -169,7 +185,11 @@ TEST_F(PcxSaveTest, OddWidthsGrowRightElseLeft) {
 }
 
 TEST_F(PcxSaveTest, RunsStopAt63AndAtTheLineEnd) {
-  struct CASE { uint8_t value; int count; std::vector<uint8_t> want; } cases[] = {
+  struct CASE {
+    uint8_t value;
+    int count;
+    std::vector<uint8_t> want;
+  } cases[] = {
       {0x20, 64, {0xFF, 0x20, 0x20}},
       {0xC8, 64, {0xFF, 0xC8, 0xC1, 0xC8}},
       {0x20, 2, {0xC2, 0x20}},

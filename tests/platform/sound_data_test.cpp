@@ -44,14 +44,13 @@ TEST_F(SoundDataTest, EverySoundTheGamePlaysHasANonEmptyEntry) {
   std::vector<int32_t> numbers;
   for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) numbers.push_back(PreloadEffect(slot));
   const int32_t others[] = {
-      57, 213, 214, 221, 85, 87, 234, 235, 250, 256, 287, 99, 237, 354, 274, 208,     // ambient
-      758, 757, 756, 216, 355, 999, 753, 754, 755, 998, 300, 89, 90, 91, 92, 997,     // loops, boat, line
-      67, 31, 351, 350, 353, 601, 602, 704, 362, 361, 65, 357, 358, 359, 360,         // places, map
-      322, 720, 1000,                                                                 // intro
-      500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 512, 513, 514, 515, 516, 517, 518, 519, 520,
-      521, 522, 523, 524, 525, 526, 527, 531, 532, 533, 534, 543, 544, 545, 547, 548, 549, 550,
-      551, 552, 553, 554, 555, 557, 558, 559, 560, 561, 562, 564, 565, 566, 567, 568, 569, 571,
-      574, 575, 577};
+      57,  213, 214,  221, 85,  87,  234, 235, 250, 256, 287, 99,  237, 354, 274, 208,  // ambient
+      758, 757, 756,  216, 355, 999, 753, 754, 755, 998, 300, 89,  90,  91,  92,  997,  // loops, boat, line
+      67,  31,  351,  350, 353, 601, 602, 704, 362, 361, 65,  357, 358, 359, 360,       // places, map
+      322, 720, 1000,                                                                   // intro
+      500, 501, 502,  503, 504, 505, 506, 507, 508, 509, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521,
+      522, 523, 524,  525, 526, 527, 531, 532, 533, 534, 543, 544, 545, 547, 548, 549, 550, 551, 552, 553,
+      554, 555, 557,  558, 559, 560, 561, 562, 564, 565, 566, 567, 568, 569, 571, 574, 575, 577};
   numbers.insert(numbers.end(), std::begin(others), std::end(others));
   const auto names = ByName();
   for (int32_t number : numbers) {
@@ -103,7 +102,13 @@ TEST(SoundWaveTest, WaveFilesAreDecodedAndResampled) {
     };
     put(36 + 2 * static_cast<uint32_t>(samples.size()), 4);
     bytes += "WAVEfmt ";
-    put(16, 4); put(1, 2); put(1, 2); put(rate, 4); put(rate * 2, 4); put(2, 2); put(16, 2);
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(rate, 4);
+    put(rate * 2, 4);
+    put(2, 2);
+    put(16, 2);
     bytes += "data";
     put(0xFFFFFFFF, 4);  // an open length, as a stream writes it
     for (int16_t s : samples) put(static_cast<uint16_t>(s), 2);

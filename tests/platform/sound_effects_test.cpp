@@ -23,7 +23,7 @@ struct RECORDED_KIT {
   bool active[SND_MAX_SAMPLES] = {};
   const uint8_t* block[SND_MAX_SAMPLES] = {};
   bool continued = false;
-  std::vector<uint32_t> chunks;          // lengths handed over (start and continue)
+  std::vector<uint32_t> chunks;  // lengths handed over (start and continue)
   std::vector<const uint8_t*> chunk_data;
   std::vector<int32_t> stops;
   std::vector<std::string> log;
@@ -34,7 +34,10 @@ struct RECORDED_KIT {
 RECORDED_KIT g_kit;
 
 int32_t DigitalInit(const char*) { return SND_OK; }
-int32_t DigitalUninit() { ++g_kit.uninits; return SND_OK; }
+int32_t DigitalUninit() {
+  ++g_kit.uninits;
+  return SND_OK;
+}
 int32_t TimerInit(uint32_t, uint32_t) { return SND_OK; }
 int32_t TimerUninit() { return SND_OK; }
 int32_t InitDriver(int32_t, const SND_HARDWARE*, SND_DRIVER_SETUP* setup, int32_t* driver) {
@@ -43,7 +46,10 @@ int32_t InitDriver(int32_t, const SND_HARDWARE*, SND_DRIVER_SETUP* setup, int32_
   return g_kit.init_driver_result;
 }
 int32_t UninitDriver(int32_t) { return SND_OK; }
-int32_t RegisterEvent(int32_t, void (*)(), int32_t* event) { *event = 0; return SND_OK; }
+int32_t RegisterEvent(int32_t, void (*)(), int32_t* event) {
+  *event = 0;
+  return SND_OK;
+}
 int32_t RemoveEvent(int32_t) { return SND_OK; }
 int32_t StartSample(int32_t, const SND_SAMPLE* sample) {
   if (g_kit.all_busy) return -1;
@@ -62,18 +68,25 @@ int32_t ContinueSample(int32_t, const SND_SAMPLE* next) {
   g_kit.chunk_data.push_back(next->data);
   return SND_OK;
 }
-int32_t StopSample(int32_t handle) { g_kit.active[handle] = false; g_kit.stops.push_back(handle); return SND_OK; }
+int32_t StopSample(int32_t handle) {
+  g_kit.active[handle] = false;
+  g_kit.stops.push_back(handle);
+  return SND_OK;
+}
 int32_t Position(int32_t handle) { return g_kit.active[handle] ? 1234 : -1; }
-int32_t MasterVolume(int32_t volume) { g_kit.master = volume; return SND_OK; }
+int32_t MasterVolume(int32_t volume) {
+  g_kit.master = volume;
+  return SND_OK;
+}
 void Lock() { ++g_kit.lock_depth; }
 void Unlock() { --g_kit.lock_depth; }
 void Service() {}
 void KitLog(const char* text) { g_kit.log.push_back(text); }
 
 const SND_KIT_OPERATIONS kRecordingKit = {
-    DigitalInit, DigitalUninit, TimerInit,     TimerUninit,    InitDriver, UninitDriver,
-    RegisterEvent, RemoveEvent, StartSample,   ContinueSample, StopSample, Position,
-    MasterVolume, Lock,         Unlock,        Service,        KitLog,
+    DigitalInit,   DigitalUninit, TimerInit,   TimerUninit,    InitDriver, UninitDriver,
+    RegisterEvent, RemoveEvent,   StartSample, ContinueSample, StopSample, Position,
+    MasterVolume,  Lock,          Unlock,      Service,        KitLog,
 };
 
 // The kit's side of a block that has played out: the callback, and the sample ends unless
@@ -173,9 +186,9 @@ class SoundPreloadFailureTest : public SoundEffectsTest, public ::testing::WithP
 
 TEST_P(SoundPreloadFailureTest, DamagedPreloadFailsWithMinusFive) {
   const int kind = GetParam();
-  if (kind == 0) Add(801, {});                        // an empty entry
-  if (kind == 1) writer_ = CONTAINER_WRITER();        // no entries at all
-  if (kind == 2) DosSetDosMemoryLimit(105);           // no DOS block for the larger slots
+  if (kind == 0) Add(801, {});                  // an empty entry
+  if (kind == 1) writer_ = CONTAINER_WRITER();  // no entries at all
+  if (kind == 2) DosSetDosMemoryLimit(105);     // no DOS block for the larger slots
   SCOPED_TRACE(kind);
   EXPECT_EQ(Start(), SOUND_ERR_PRELOAD);
   EXPECT_FALSE(IsSoundInitialised());

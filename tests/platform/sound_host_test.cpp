@@ -32,8 +32,8 @@ TEST_F(SoundHostTest, LogShowsThePreloadsAndACommentIsWaitedForToItsEnd) {
   const std::vector<std::string>& log = host_->LogLines();
   ASSERT_EQ(log.size(), static_cast<size_t>(SOUND_PRELOAD_COUNT));
   for (int slot = 0; slot < SOUND_PRELOAD_COUNT; ++slot) {
-    EXPECT_EQ(log[slot], "sound preload " + std::to_string(PreloadEffect(slot)) + " slot " + std::to_string(slot) +
-                             " size 2205");
+    EXPECT_EQ(log[slot],
+              "sound preload " + std::to_string(PreloadEffect(slot)) + " slot " + std::to_string(slot) + " size 2205");
   }
   const uint64_t start = host_->VirtualMicroseconds();
   const int32_t voice = PlayCommentSound(577, 0, -1);

@@ -40,10 +40,18 @@ TEST(VectorMathTest, WrapAngleBringsAnglesIntoOneTurn) {
     float in, out;
     int at_full_turn;
   } cases[] = {
-      {-30.0f, 330.0f, 0},   {720.0f, 0.0f, 1},      {359.99995f, 0.0f, 1}, {360.0f, 0.0f, 1},
-      {0.0f, 0.0f, 0},       {-720.0f, 0.0f, 0},     {725.5f, 5.5f, 0},     {-1e-10f, 0.0f, 1},
+      {-30.0f, 330.0f, 0},
+      {720.0f, 0.0f, 1},
+      {359.99995f, 0.0f, 1},
+      {360.0f, 0.0f, 1},
+      {0.0f, 0.0f, 0},
+      {-720.0f, 0.0f, 0},
+      {725.5f, 5.5f, 0},
+      {-1e-10f, 0.0f, 1},
       // Far angles end without stepping forever; an exact multiple still counts as a turn.
-      {3600090.0f, 90.0f, 0}, {3600000.0f, 0.0f, 1}, {-3599910.0f, 90.0f, 0},
+      {3600090.0f, 90.0f, 0},
+      {3600000.0f, 0.0f, 1},
+      {-3599910.0f, 90.0f, 0},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.in);
@@ -72,7 +80,7 @@ TEST(VectorMathTest, SinCosReadsTheTablePairOfItsOctant) {
   } cases[] = {
       {0.0f, 0, false, 1, 1},      {0.125f, 0, false, 1, 1},  // a half rounds toward zero
       {0.13f, 1, false, 1, 1},     {30.0f, 120, false, 1, 1},
-      {45.0f, 180, false, 1, 1},   // an exact multiple of 45 stays in the lower octant
+      {45.0f, 180, false, 1, 1},  // an exact multiple of 45 stays in the lower octant
       {46.0f, 176, true, 1, 1},    {90.0f, 0, true, 1, 1},
       {100.0f, 40, true, -1, 1},   {135.0f, 180, true, -1, 1},
       {170.3f, 39, false, -1, 1},  {180.0f, 0, false, -1, 1},
@@ -112,9 +120,15 @@ TEST(VectorMathTest, Atan2DegreesCoversEveryQuadrant) {
   struct CASE {
     float x, y, degrees;
   } cases[] = {
-      {0.00005f, -1.0f, 270.0f}, {0.00005f, 1.0f, 90.0f}, {0.0f, 0.0f, 270.0f},
-      {-1.0f, 0.0f, 180.0f},     {1.0f, -1.0f, 315.0f},   {1.0f, 0.0f, 0.0f},
-      {1.0f, 1.0f, 45.0f},       {-1.0f, 1.0f, 135.0f},   {-1.0f, -1.0f, 225.0f},
+      {0.00005f, -1.0f, 270.0f},
+      {0.00005f, 1.0f, 90.0f},
+      {0.0f, 0.0f, 270.0f},
+      {-1.0f, 0.0f, 180.0f},
+      {1.0f, -1.0f, 315.0f},
+      {1.0f, 0.0f, 0.0f},
+      {1.0f, 1.0f, 45.0f},
+      {-1.0f, 1.0f, 135.0f},
+      {-1.0f, -1.0f, 225.0f},
       // The stored factor, not 180 / pi, shows here (that one gives 6.84277344).
       {1.0f, 0.12f, 6.84277296f},
   };
@@ -129,10 +143,11 @@ TEST(VectorMathTest, RoundToIntTakesHalvesTowardZero) {
     float in;
     int out;
   } cases[] = {
-      {3.5f, 3},    {-3.5f, -3},  {3.51f, 4},   {-3.51f, -4}, {2.5f, 2}, {-2.5f, -2},
-      {0.49f, 0},   {-0.51f, -1}, {0.0f, 0},    {7.0f, 7},    {-7.2f, -7},
-      {16777215.0f, 16777215},    {1e20f, INT_MAX},           {-1e20f, INT_MIN},
-      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {3.5f, 3},        {-3.5f, -3},       {3.51f, 4},
+      {-3.51f, -4},     {2.5f, 2},         {-2.5f, -2},
+      {0.49f, 0},       {-0.51f, -1},      {0.0f, 0},
+      {7.0f, 7},        {-7.2f, -7},       {16777215.0f, 16777215},
+      {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {std::numeric_limits<float>::quiet_NaN(), 0},
   };
   for (const CASE& c : cases) EXPECT_EQ(RoundToInt(c.in), c.out) << c.in;
 }
@@ -141,8 +156,7 @@ TEST(VectorMathTest, ToleranceTestsAreStrict) {
   struct CASE {
     float x;
     int near_zero, not_negative;
-  } cases[] = {{0.0001f, 0, 1},   {0.00009f, 1, 1},  {-0.00009f, 1, 1},
-               {-0.0001f, 0, 0},  {-5.0f, 0, 0},     {5.0f, 0, 1}};
+  } cases[] = {{0.0001f, 0, 1}, {0.00009f, 1, 1}, {-0.00009f, 1, 1}, {-0.0001f, 0, 0}, {-5.0f, 0, 0}, {5.0f, 0, 1}};
   for (const CASE& c : cases) {
     EXPECT_EQ(IsNearZero(c.x), c.near_zero) << c.x;
     EXPECT_EQ(IsNotNegative(c.x), c.not_negative) << c.x;

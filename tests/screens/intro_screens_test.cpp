@@ -42,15 +42,15 @@ TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterI
   for (int i = 0; i < 256; ++i) {
     int from = i;
     if (i >= LOGO_CYCLE_FIRST && i < LOGO_CYCLE_FIRST + LOGO_CYCLE_COUNT) {
-      from = LOGO_CYCLE_FIRST + ((i - LOGO_CYCLE_FIRST - LOGO_CYCLE_STEPS) % LOGO_CYCLE_COUNT + LOGO_CYCLE_COUNT) %
-                                    LOGO_CYCLE_COUNT;
+      from = LOGO_CYCLE_FIRST +
+             ((i - LOGO_CYCLE_FIRST - LOGO_CYCLE_STEPS) % LOGO_CYCLE_COUNT + LOGO_CYCLE_COUNT) % LOGO_CYCLE_COUNT;
     }
     ASSERT_EQ(shadow[i].red, logo[3 * from]) << "entry " << i;
     ASSERT_EQ(shadow[i].blue, logo[3 * from + 2]) << "entry " << i;
   }
 
   PostKey(KEY_F1);
-  Post(EVT_CLOSE);          // a close the logo did not post itself
+  Post(EVT_CLOSE);  // a close the logo did not post itself
   Run();
   ASSERT_NE(Logo(), nullptr);
 
@@ -97,7 +97,10 @@ TEST_F(IntroScreensTest, IntroScreenAnswersCommandsWithoutBeepingAndPassesIntern
   windows_->Add(screen);
   const struct {
     int32_t value, answer;
-  } cases[] = {{10010, EVT_UNHANDLED}, {11301, EVT_UNHANDLED}, {28999, EVT_UNHANDLED}, {CMD_QUEUE_MARKER, CMD_QUEUE_MARKER},
+  } cases[] = {{10010, EVT_UNHANDLED},
+               {11301, EVT_UNHANDLED},
+               {28999, EVT_UNHANDLED},
+               {CMD_QUEUE_MARKER, CMD_QUEUE_MARKER},
                {29030, 29030}};
   const int beeps = host_->CountLog("beep");
   for (const auto& c : cases) {
@@ -145,9 +148,8 @@ TEST_F(IntroScreensTest, StartMenuChoicesPostTheirResultsOnceTheMenuIsGone) {
     EXPECT_EQ(*(close + 1), c.result);
     RGB_PALETTE hardware[256];
     display_->GetPalette(0, 256, hardware);
-    const bool black = std::all_of(hardware, hardware + 256, [](const RGB_PALETTE& p) {
-      return p.red == 0 && p.green == 0 && p.blue == 0;
-    });
+    const bool black = std::all_of(hardware, hardware + 256,
+                                   [](const RGB_PALETTE& p) { return p.red == 0 && p.green == 0 && p.blue == 0; });
     EXPECT_EQ(black, c.result == EVT_EXIT);
   }
   EXPECT_EQ(help.contexts, std::vector<int32_t>(4, START_MENU_HELP_CONTEXT));

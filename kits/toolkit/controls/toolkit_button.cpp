@@ -6,18 +6,17 @@
 
 #include "kits/toolkit/controls/toolkit_group.h"
 #include "kits/toolkit/controls/toolkit_palette_map.h"
+#include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_popup.h"
 #include "kits/toolkit/toolkit_storage.h"
 #include "kits/toolkit/toolkit_window.h"
-#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
 // Side of the check box and diameter of the radio mark, and the gap before the text.
 constexpr int32_t kMarkSize = 12;
 constexpr int32_t kMarkGap = 6;
-
 
 void DrawCheckMark(int32_t sid, const TOOLKIT_RECT& box, bool ticked, const TOOLKIT_RECT* clip) {
   LookSunken(sid, box, LOOK_WHITE, clip);
@@ -39,8 +38,8 @@ void DrawRadioMark(int32_t sid, const TOOLKIT_RECT& box, bool chosen, const TOOL
   g_toolkit.display->DrawEllipse(sid, cx, cy, 45, 225, r, r, LookPalette(LOOK_DARK_GREY, LOOK_DARK_GREY), 0, 0, clip);
   g_toolkit.display->DrawEllipse(sid, cx, cy, 225, 405, r, r, LookPalette(LOOK_GREY, LOOK_GREY), 0, 0, clip);
   if (chosen) {
-    g_toolkit.display->DrawEllipse(sid, cx, cy, 0, 360, r / 3 + 1, r / 3 + 1, LookPalette(LOOK_BLACK, LOOK_BLACK), 1,
-                                   0, clip);
+    g_toolkit.display->DrawEllipse(sid, cx, cy, 0, 360, r / 3 + 1, r / 3 + 1, LookPalette(LOOK_BLACK, LOOK_BLACK), 1, 0,
+                                   clip);
   }
 }
 
@@ -49,8 +48,8 @@ void DrawRadioMark(int32_t sid, const TOOLKIT_RECT& box, bool chosen, const TOOL
 TOOLKIT_BUTTON::TOOLKIT_BUTTON(int32_t left, int32_t top, int32_t width, const char* text, int32_t button_flags,
                                int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int32_t value,
                                const char* bitmap_name)
-    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1, object_flags,
-                            0),
+    : TOOLKIT_WINDOW_OBJECT(left, top, width, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1,
+                            object_flags, 0),
       button_flags(button_flags),
       bitmap_name_(bitmap_name != nullptr ? bitmap_name : "") {
   class_id = search_class_id = WID_BUTTON;
@@ -113,9 +112,7 @@ int32_t TOOLKIT_BUTTON::HandleEvent(TOOLKIT_EVENT& event) {
       }
       return event.type;
     case EVT_NON_CURRENT:
-    case EVT_SUBTRACT:
-      pressed_ = tracking_ = false;
-      return event.type;
+    case EVT_SUBTRACT: pressed_ = tracking_ = false; return event.type;
     case DEV_MOUSE: {
       const int32_t logical = MapEvent(event);
       const bool inside = RectContains(true_region, event.point.x, event.point.y);
@@ -137,8 +134,7 @@ int32_t TOOLKIT_BUTTON::HandleEvent(TOOLKIT_EVENT& event) {
       if (MapEvent(event) != EVT_SELECT) return EVT_UNHANDLED;
       Press(event);
       return event.type;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }
 

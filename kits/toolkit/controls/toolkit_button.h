@@ -12,21 +12,21 @@ class UIW_WINDOW;
 
 // Button flags.
 enum : int32_t {
-  BTF_NO_TOGGLE = 0x0001,       // a check box that does not change when pressed
-  BTF_DOUBLE_CLICK = 0x0002,    // the user function also hears double clicks
-  BTF_AUTO_SIZE = 0x0004,       // accepted for the callers; the size is as given
-  BTF_NO_3D = 0x0008,           // a flat face without the raised edge
-  BTF_CHECK_BOX = 0x0080,       // a square box before the text, toggled when pressed
-  BTF_RADIO_BUTTON = 0x0100,    // a round mark before the text, exclusive in its group
-  BTF_SEND_MESSAGE = 0x0200,    // a press posts the button's value
+  BTF_NO_TOGGLE = 0x0001,     // a check box that does not change when pressed
+  BTF_DOUBLE_CLICK = 0x0002,  // the user function also hears double clicks
+  BTF_AUTO_SIZE = 0x0004,     // accepted for the callers; the size is as given
+  BTF_NO_3D = 0x0008,         // a flat face without the raised edge
+  BTF_CHECK_BOX = 0x0080,     // a square box before the text, toggled when pressed
+  BTF_RADIO_BUTTON = 0x0100,  // a round mark before the text, exclusive in its group
+  BTF_SEND_MESSAGE = 0x0200,  // a press posts the button's value
 };
 
 class TOOLKIT_BUTTON : public TOOLKIT_WINDOW_OBJECT {
  public:
   // A button at (left, top), `width` wide and one cell high; `bitmap_name` names a
   // "~UI_BITMAP" image of the window resources for its face (null or "" for none).
-  TOOLKIT_BUTTON(int32_t left, int32_t top, int32_t width, const char* text, int32_t button_flags,
-                 int32_t object_flags, TOOLKIT_USER_FUNCTION user_function, int32_t value, const char* bitmap_name);
+  TOOLKIT_BUTTON(int32_t left, int32_t top, int32_t width, const char* text, int32_t button_flags, int32_t object_flags,
+                 TOOLKIT_USER_FUNCTION user_function, int32_t value, const char* bitmap_name);
 
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
   bool DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) override;
@@ -63,8 +63,8 @@ class TOOLKIT_BUTTON : public TOOLKIT_WINDOW_OBJECT {
   std::string text_;
   std::string bitmap_name_;
   int32_t hot_key_ = 0;
-  bool pressed_ = false;         // the mouse holds it down inside
-  bool tracking_ = false;        // a mouse press began on it
+  bool pressed_ = false;   // the mouse holds it down inside
+  bool tracking_ = false;  // a mouse press began on it
   bool bitmap_tried_ = false;
   int32_t bitmap_width_ = 0, bitmap_height_ = 0;
   std::vector<uint8_t> bitmap_;

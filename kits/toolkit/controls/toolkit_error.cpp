@@ -6,7 +6,6 @@
 
 #include "kits/toolkit/toolkit_window_object.h"
 
-
 int32_t ToolkitReportError(int32_t flags, const char* format, ...) {
   if (g_toolkit.error_hook == nullptr || format == nullptr) {
     ToolkitBeep();

@@ -10,12 +10,10 @@
 
 class TOOLKIT_WINDOW_MANAGER;
 
-
 // Flag of a report that offers Cancel besides OK.
 constexpr int32_t ERROR_OFFER_CANCEL = 0x20;
 // The answer of such a report when OK was chosen.
 constexpr int32_t ERROR_OK_WITH_CANCEL = 32;
-
 
 // Reports an error through the hook with g_toolkit.window_manager; without a hook it beeps
 // and answers 0.

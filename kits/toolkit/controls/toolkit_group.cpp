@@ -15,7 +15,6 @@ bool IsRadio(const TOOLKIT_WINDOW_OBJECT* object) {
   return button != nullptr && (button->button_flags & BTF_RADIO_BUTTON) != 0;
 }
 
-
 }  // namespace
 
 TOOLKIT_GROUP::TOOLKIT_GROUP(int32_t left, int32_t top, int32_t width, int32_t height, const char* title,
@@ -92,8 +91,7 @@ int32_t TOOLKIT_GROUP::HandleEvent(TOOLKIT_EVENT& event) {
     return event.type;
   }
   switch (event.type) {
-    case DEV_MOUSE:
-      return RouteGroupMouse(event);
+    case DEV_MOUSE: return RouteGroupMouse(event);
     case DEV_KEYBOARD: {
       if (ToolkitButtonHotKey(this, event)) return event.type;
       const int32_t answer = UIW_WINDOW::HandleEvent(event);
@@ -103,8 +101,7 @@ int32_t TOOLKIT_GROUP::HandleEvent(TOOLKIT_EVENT& event) {
       if (logical == EVT_DOWN || logical == EVT_RIGHT) return StepChoice(1) ? event.type : EVT_UNHANDLED;
       return EVT_UNHANDLED;
     }
-    default:
-      return UIW_WINDOW::HandleEvent(event);
+    default: return UIW_WINDOW::HandleEvent(event);
   }
 }
 

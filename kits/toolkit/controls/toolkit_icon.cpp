@@ -2,8 +2,8 @@
 // takes no room and draws nothing.
 #include "kits/toolkit/controls/toolkit_icon.h"
 
-#include "kits/toolkit/toolkit_storage.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_storage.h"
 
 TOOLKIT_ICON::TOOLKIT_ICON(int32_t left, int32_t top, const char* name, const char* title, int32_t icon_flags,
                            int32_t object_flags)

@@ -33,5 +33,5 @@ class TOOLKIT_ICON : public TOOLKIT_WINDOW_OBJECT {
 };
 
 // Builds an icon (the toolkit's construction call).
-TOOLKIT_ICON* ToolkitIconConstruct(int32_t left, int32_t top, const char* name, const char* title,
-                                   int32_t icon_flags, int32_t object_flags);
+TOOLKIT_ICON* ToolkitIconConstruct(int32_t left, int32_t top, const char* name, const char* title, int32_t icon_flags,
+                                   int32_t object_flags);

@@ -18,7 +18,8 @@ constexpr int32_t TOOLKIT_PALETTE_MAP_ROWS = 43;
 
 // A map row whose entry has one ink and paper on every kind of screen.
 constexpr TOOLKIT_PALETTE_MAP_ROW PaletteRow(int32_t class_id, uint32_t mask, int32_t ink, int32_t paper) {
-  return TOOLKIT_PALETTE_MAP_ROW{static_cast<int16_t>(class_id), mask, TOOLKIT_PALETTE{1, ink, paper, ink, paper, ink, paper}};
+  return TOOLKIT_PALETTE_MAP_ROW{static_cast<int16_t>(class_id), mask,
+                                 TOOLKIT_PALETTE{1, ink, paper, ink, paper, ink, paper}};
 }
 
 // The rows of the toolkit's default map with its end row, for maps made from it at compile

@@ -2,8 +2,8 @@
 #include "kits/toolkit/controls/toolkit_prompt.h"
 
 #include "kits/toolkit/controls/toolkit_palette_map.h"
-#include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_look.h"
 
 TOOLKIT_PROMPT::TOOLKIT_PROMPT(int32_t left, int32_t top, const char* text, int32_t object_flags)
     : TOOLKIT_WINDOW_OBJECT(left, top, 1, (object_flags & WOF_PIXEL_UNITS) != 0 ? LookCellHeight() : 1,
@@ -50,7 +50,8 @@ void TOOLKIT_PROMPT::Draw() {
   if ((object_flags & WOF_CENTRE_TEXT) != 0) x = r.left + (r.right - r.left + 1 - width) / 2;
   if ((object_flags & WOF_RIGHT_TEXT) != 0) x = r.right - 1 - width;
   const int32_t y = r.top + (r.bottom - r.top + 1 - LookLineHeight()) / 2;
-  LookText(screen_id, x, y, text_.c_str(), PaletteInk(palette), PalettePaper(palette), clip != nullptr ? clip : &r, true);
+  LookText(screen_id, x, y, text_.c_str(), PaletteInk(palette), PalettePaper(palette), clip != nullptr ? clip : &r,
+           true);
 }
 
 int32_t TOOLKIT_PROMPT::HandleEvent(TOOLKIT_EVENT& event) {

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "kits/toolkit/controls/toolkit_palette_map.h"
-#include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_look.h"
 
 namespace {
 
@@ -17,14 +17,12 @@ constexpr int32_t kDeleteScan = 0x53;
 // Space between the area's edge and the text.
 constexpr int32_t kPad = 2;
 
-
 // A field in pixel units is one cell high when it has a frame; without one it is a line of
 // text, one line high, so lines placed a text line apart do not cover each other.
 int32_t FieldHeight(int32_t object_flags) {
   if ((object_flags & WOF_PIXEL_UNITS) == 0) return 1;
   return (object_flags & WOF_BORDER) != 0 ? LookCellHeight() : LookLineHeight();
 }
-
 
 }  // namespace
 
@@ -146,8 +144,7 @@ int32_t TOOLKIT_STRING::HandleEvent(TOOLKIT_EVENT& event) {
       }
       return event.type;
     }
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }
 
@@ -174,8 +171,9 @@ void TOOLKIT_STRING::KeepCaretInView(const TOOLKIT_RECT& area) {
   first_shown_ = std::clamp(first_shown_, 0, cursor_);
   const int32_t room = area.right - area.left + 1 - 2 * kPad;
   while (first_shown_ < cursor_ &&
-         LookTextWidth(shown.substr(static_cast<size_t>(first_shown_), static_cast<size_t>(cursor_ - first_shown_)).c_str(),
-                       false) > room) {
+         LookTextWidth(
+             shown.substr(static_cast<size_t>(first_shown_), static_cast<size_t>(cursor_ - first_shown_)).c_str(),
+             false) > room) {
     ++first_shown_;
   }
 }

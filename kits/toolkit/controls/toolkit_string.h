@@ -21,8 +21,8 @@ class TOOLKIT_STRING : public TOOLKIT_WINDOW_OBJECT {
  public:
   // A field at (left, top), `width` wide and one cell high, holding `text` of at most
   // `max_length` characters (-1: the text's own length).
-  TOOLKIT_STRING(int32_t left, int32_t top, int32_t width, const char* text, int32_t max_length,
-                 int32_t string_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function);
+  TOOLKIT_STRING(int32_t left, int32_t top, int32_t width, const char* text, int32_t max_length, int32_t string_flags,
+                 int32_t object_flags, TOOLKIT_USER_FUNCTION user_function);
 
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
   bool DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) override;
@@ -48,7 +48,10 @@ class TOOLKIT_STRING : public TOOLKIT_WINDOW_OBJECT {
   // Called after a key changed the text.
   virtual void Changed() { edited_ = true; }
   // Called for Enter before the user function; a derived field checks its contents.
-  virtual int32_t Commit() { edited_ = false; return 0; }
+  virtual int32_t Commit() {
+    edited_ = false;
+    return 0;
+  }
   // The rectangle the text is drawn in.
   TOOLKIT_RECT TextArea() const;
   // The text as shown (stars for a password).

@@ -62,9 +62,8 @@ TOOLKIT_TIME ToolkitTimeParse(const char* text) {
   return ToolkitTimeImport(hour, minute, 0, 0);
 }
 
-TOOLKIT_TIME_FIELD::TOOLKIT_TIME_FIELD(int32_t left, int32_t top, int32_t width, TOOLKIT_TIME* time,
-                                       const char* range, int32_t time_flags, int32_t object_flags,
-                                       TOOLKIT_USER_FUNCTION user_function)
+TOOLKIT_TIME_FIELD::TOOLKIT_TIME_FIELD(int32_t left, int32_t top, int32_t width, TOOLKIT_TIME* time, const char* range,
+                                       int32_t time_flags, int32_t object_flags, TOOLKIT_USER_FUNCTION user_function)
     : TOOLKIT_STRING(left, top, width, "", kMaxTimeText, 0, object_flags, user_function),
       time_flags(time_flags),
       target_(time),

@@ -6,9 +6,9 @@
 
 #include "kits/toolkit/controls/toolkit_palette_map.h"
 #include "kits/toolkit/lists/toolkit_combo_drop_down.h"
+#include "kits/toolkit/toolkit_display.h"
 #include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_window_manager.h"
-#include "kits/toolkit/toolkit_display.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ void TOOLKIT_COMBO_BOX::DrawBox() {
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, ToolkitDrawState(this) & ~PM_SELECTED);
   LookSunken(screen_id, true_region, PalettePaper(palette), nullptr);
   const int32_t text_top = client_.top + (client_.bottom - client_.top + 1 - LookLineHeight()) / 2;
-  LookText(screen_id, client_.left + 2, text_top, shown_.c_str(), PaletteInk(palette), PalettePaper(palette), &client_, false);
+  LookText(screen_id, client_.left + 2, text_top, shown_.c_str(), PaletteInk(palette), PalettePaper(palette), &client_,
+           false);
   if ((status & WOS_CURRENT) != 0) LookFocus(screen_id, client_, nullptr);
   const TOOLKIT_RECT button = ButtonRect();
   if (DropDownOpen()) {
@@ -114,10 +115,8 @@ int32_t TOOLKIT_COMBO_BOX::HandleEvent(TOOLKIT_EVENT& event) {
   switch (event.type) {
     case DEV_MOUSE:
     case DEV_KEYBOARD:
-    case EVT_SELECT:
-      break;
-    default:
-      return UIW_WINDOW::HandleEvent(event);
+    case EVT_SELECT: break;
+    default: return UIW_WINDOW::HandleEvent(event);
   }
   if ((object_flags & WOF_NON_SELECTABLE) != 0) return event.type;
   const int32_t logical = MapEvent(event);
@@ -151,7 +150,8 @@ int32_t TOOLKIT_COMBO_BOX::HandleEvent(TOOLKIT_EVENT& event) {
     OpenDropDown();
     return event.type;
   }
-  const int32_t target = ListMoveIndex(logical, CurrentIndex(), Count(), drop_down_ != nullptr ? drop_down_->VisibleRows() : 1);
+  const int32_t target =
+      ListMoveIndex(logical, CurrentIndex(), Count(), drop_down_ != nullptr ? drop_down_->VisibleRows() : 1);
   if (target >= 0) {
     if (target != CurrentIndex()) SetCurrentIndex(target);
     return event.type;

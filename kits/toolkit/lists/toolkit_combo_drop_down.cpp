@@ -101,10 +101,8 @@ int32_t TOOLKIT_COMBO_DROP_DOWN::HandleEvent(TOOLKIT_EVENT& event) {
       if (box_ != nullptr) box_->DropDownClosed();
       return event.type;
     case DEV_MOUSE:
-    case DEV_KEYBOARD:
-      break;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    case DEV_KEYBOARD: break;
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
   const int32_t logical = MapEvent(event);
   if (event.type == DEV_KEYBOARD) {

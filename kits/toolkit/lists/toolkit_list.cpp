@@ -8,8 +8,8 @@
 #include "kits/toolkit/toolkit_look.h"
 
 TOOLKIT_VERTICAL_LIST::TOOLKIT_VERTICAL_LIST(int32_t left, int32_t top, int32_t width, int32_t height,
-                                             TOOLKIT_COMPARE_FUNCTION compare, int32_t list_flags,
-                                             int32_t object_flags, int32_t advanced_flags)
+                                             TOOLKIT_COMPARE_FUNCTION compare, int32_t list_flags, int32_t object_flags,
+                                             int32_t advanced_flags)
     : TOOLKIT_ITEM_LIST(left, top, width, height, compare, object_flags, advanced_flags), list_flags(list_flags) {
   class_id = search_class_id = WID_LIST;
 }
@@ -143,11 +143,8 @@ int32_t TOOLKIT_VERTICAL_LIST::HandleEvent(TOOLKIT_EVENT& event) {
     return event.type;
   }
   switch (event.type) {
-    case DEV_MOUSE:
-      return HandleMouse(event);
-    case DEV_KEYBOARD:
-      return HandleKey(event);
-    default:
-      return UIW_WINDOW::HandleEvent(event);
+    case DEV_MOUSE: return HandleMouse(event);
+    case DEV_KEYBOARD: return HandleKey(event);
+    default: return UIW_WINDOW::HandleEvent(event);
   }
 }

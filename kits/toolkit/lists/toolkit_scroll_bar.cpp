@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_look.h"
 
 void LookArrow(int32_t id, const TOOLKIT_RECT& box, bool up) {
   if (g_toolkit.display == nullptr) return;
@@ -89,10 +89,8 @@ int32_t TOOLKIT_SCROLL_BAR::HandleEvent(TOOLKIT_EVENT& event) {
     return event.type;
   }
   switch (event.type) {
-    case DEV_MOUSE:
-      break;
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    case DEV_MOUSE: break;
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
   if (client_ == nullptr) return event.type;
   const int32_t logical = MapEvent(event);

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "kits/toolkit/controls/toolkit_palette_map.h"
-#include "kits/toolkit/toolkit_look.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_look.h"
 
 namespace {
 
@@ -30,12 +30,13 @@ std::string LineText(const std::string& text, const TOOLKIT_TEXT_LINE& line) {
 int32_t LineEndOffset(const std::vector<TOOLKIT_TEXT_LINE>& lines, int32_t index) {
   const TOOLKIT_TEXT_LINE& line = lines[static_cast<size_t>(index)];
   const int32_t end = line.start + line.length;
-  const bool wrapped = index + 1 < static_cast<int32_t>(lines.size()) && lines[static_cast<size_t>(index) + 1].start == end;
+  const bool wrapped =
+      index + 1 < static_cast<int32_t>(lines.size()) && lines[static_cast<size_t>(index) + 1].start == end;
   return wrapped && line.length > 0 ? end - 1 : end;
 }
 
 int32_t OffsetInLine(const std::string& text, const std::vector<TOOLKIT_TEXT_LINE>& lines, int32_t index,
-                            int32_t column) {
+                     int32_t column) {
   const TOOLKIT_TEXT_LINE& line = lines[static_cast<size_t>(index)];
   const int32_t end = LineEndOffset(lines, index);
   int32_t x = 0;
@@ -61,7 +62,8 @@ TOOLKIT_TEXT::TOOLKIT_TEXT(int32_t left, int32_t top, int32_t width, int32_t hei
   class_id = WID_TEXT;
   search_class_id = WID_WINDOW_OBJECT;
   this->user_function = user_function;
-  if (max_length_ > 0 && static_cast<int32_t>(text_.size()) > max_length_) text_.resize(static_cast<size_t>(max_length_));
+  if (max_length_ > 0 && static_cast<int32_t>(text_.size()) > max_length_)
+    text_.resize(static_cast<size_t>(max_length_));
   Relayout(false);
 }
 
@@ -299,11 +301,8 @@ int32_t TOOLKIT_TEXT::HandleEvent(TOOLKIT_EVENT& event) {
     return event.type;
   }
   switch (event.type) {
-    case DEV_KEYBOARD:
-      return HandleKey(event);
-    case DEV_MOUSE:
-      return HandleMouse(event);
-    default:
-      return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
+    case DEV_KEYBOARD: return HandleKey(event);
+    case DEV_MOUSE: return HandleMouse(event);
+    default: return TOOLKIT_WINDOW_OBJECT::HandleEvent(event);
   }
 }

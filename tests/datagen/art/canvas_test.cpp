@@ -72,8 +72,8 @@ TEST(ArtCanvasTest, PixelEllipsesAreRoundAndTheirRingsAndOutlinesHugThem) {
   ART_CANVAS disc(7, 7, 9);
   disc.FillPixelEllipse(3, 3, 2, 2, 1);
   disc.FramePixelEllipse(3, 3, 2, 2, 2);
-  EXPECT_EQ(Rows(disc), (std::vector<std::string>{".......", "..ooo..", ".o###o.", ".o###o.", ".o###o.", "..ooo..",
-                                                  "......."}));
+  EXPECT_EQ(Rows(disc),
+            (std::vector<std::string>{".......", "..ooo..", ".o###o.", ".o###o.", ".o###o.", "..ooo..", "......."}));
   // The outline stays on the background, and a shape at the edge gets none past it.
   ART_CANVAS edge(4, 3, 9);
   edge.FillRect(0, 0, 1, 0, 1);
@@ -108,7 +108,7 @@ TEST(ArtCanvasTest, ShadeDithersBetweenNeighbouringEntries) {
     double level;
     int32_t low, high, high_cells;  // entries used and how many of the 16 cells take the higher
   };
-  const CASE cases[] = {{-1, 10, 11, 0}, {0, 10, 11, 0}, {0.25, 10, 11, 8}, {0.5, 11, 12, 0},
+  const CASE cases[] = {{-1, 10, 11, 0},     {0, 10, 11, 0},  {0.25, 10, 11, 8}, {0.5, 11, 12, 0},
                         {0.875, 11, 12, 12}, {1, 12, 12, 16}, {2, 12, 12, 16}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.level);

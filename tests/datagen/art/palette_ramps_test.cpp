@@ -34,17 +34,35 @@ TEST(ArtPaletteTest, RampsBlendTheirStopsAndRoundAsAsked) {
     std::vector<int32_t> colours;  // of the ramp's entries, then the entry after it
   };
   const CASE cases[] = {
-      {"halfway rounds up", {10, 3}, {{0, 0, 0, 0}, {1, 255, 1, 9}}, ART_ROUNDING::NEAREST,
+      {"halfway rounds up",
+       {10, 3},
+       {{0, 0, 0, 0}, {1, 255, 1, 9}},
+       ART_ROUNDING::NEAREST,
        {0x000000, 0x800105, 0xFF0109, 0}},
-      {"halfway truncated", {10, 3}, {{0, 0, 0, 0}, {1, 255, 1, 9}}, ART_ROUNDING::DOWN,
+      {"halfway truncated",
+       {10, 3},
+       {{0, 0, 0, 0}, {1, 255, 1, 9}},
+       ART_ROUNDING::DOWN,
        {0x000000, 0x7F0004, 0xFF0109, 0}},
-      {"thirds truncated", {10, 4}, {{0, 0, 16, 48}, {1, 150, 200, 240}}, ART_ROUNDING::DOWN,
+      {"thirds truncated",
+       {10, 4},
+       {{0, 0, 16, 48}, {1, 150, 200, 240}},
+       ART_ROUNDING::DOWN,
        {0x001030, 0x324D70, 0x648AB0, 0x96C8F0, 0}},
-      {"a middle stop", {10, 5}, {{0, 0, 0, 0}, {0.25, 100, 200, 40}, {1, 100, 0, 40}}, ART_ROUNDING::NEAREST,
+      {"a middle stop",
+       {10, 5},
+       {{0, 0, 0, 0}, {0.25, 100, 200, 40}, {1, 100, 0, 40}},
+       ART_ROUNDING::NEAREST,
        {0x000000, 0x64C828, 0x648528, 0x644328, 0x640028, 0}},
-      {"one entry takes the first stop", {10, 1}, {{0, 7, 8, 9}, {1, 255, 255, 255}}, ART_ROUNDING::NEAREST,
+      {"one entry takes the first stop",
+       {10, 1},
+       {{0, 7, 8, 9}, {1, 255, 255, 255}},
+       ART_ROUNDING::NEAREST,
        {0x070809, 0}},
-      {"stops out of range are held", {10, 2}, {{0, -40, 300, 0}, {1, -40, 300, 0}}, ART_ROUNDING::NEAREST,
+      {"stops out of range are held",
+       {10, 2},
+       {{0, -40, 300, 0}, {1, -40, 300, 0}},
+       ART_ROUNDING::NEAREST,
        {0x00FF00, 0x00FF00, 0}},
   };
   for (const CASE& c : cases) {
@@ -65,8 +83,9 @@ TEST(ArtPaletteTest, FixedColoursFillBothEndsOnly) {
   for (int32_t i = 0; i < 256; ++i) {
     SCOPED_TRACE(i);
     const bool low = i < DISPLAY_FIXED_COUNT, high = i >= DISPLAY_FIXED_HIGH_FIRST;
-    const RGB_PALETTE fixed = low ? DISPLAY_FIXED_LOW[i] : high ? DISPLAY_FIXED_HIGH[i - DISPLAY_FIXED_HIGH_FIRST]
-                                                              : RGB_PALETTE{1, 2, 3};
+    const RGB_PALETTE fixed = low    ? DISPLAY_FIXED_LOW[i]
+                              : high ? DISPLAY_FIXED_HIGH[i - DISPLAY_FIXED_HIGH_FIRST]
+                                     : RGB_PALETTE{1, 2, 3};
     EXPECT_EQ(Colour(palette, i), fixed.red << 16 | fixed.green << 8 | fixed.blue);
   }
   EXPECT_EQ(Colour(palette, 9), 0xA4CAF1);  // the last low one, sky blue

@@ -9,10 +9,10 @@ namespace {
 TEST(PcxWriterTest, HeaderNamesTheSizeAndTheLineLength) {
   const std::vector<uint8_t> file = EncodePcx(5, 3, std::vector<uint8_t>(15, 1), {});
   ASSERT_GE(file.size(), 128u);
-  EXPECT_EQ(file[0], 10);  // maker
-  EXPECT_EQ(file[1], 5);   // version
-  EXPECT_EQ(file[2], 1);   // run-length coded
-  EXPECT_EQ(file[3], 8);   // bits a pixel
+  EXPECT_EQ(file[0], 10);                  // maker
+  EXPECT_EQ(file[1], 5);                   // version
+  EXPECT_EQ(file[2], 1);                   // run-length coded
+  EXPECT_EQ(file[3], 8);                   // bits a pixel
   EXPECT_EQ(file[8] | file[9] << 8, 4);    // xmax
   EXPECT_EQ(file[10] | file[11] << 8, 2);  // ymax
   EXPECT_EQ(file[65], 1);                  // planes

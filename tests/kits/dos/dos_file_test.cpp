@@ -22,10 +22,7 @@ TEST(DosFileTest, TextModeDropsCarriageReturnsAndStopsAtCtrlZ) {
   struct CASE {
     std::string bytes, text;
   } cases[] = {
-      {"A\r\nB\r\n", "A\nB\n"},
-      {"lone\rcr\n", "lone\rcr\n"},
-      {"end\r\n\x1Ajunk", "end\n"},
-      {"", ""},
+      {"A\r\nB\r\n", "A\nB\n"},       {"lone\rcr\n", "lone\rcr\n"}, {"end\r\n\x1Ajunk", "end\n"}, {"", ""},
       {"no line end", "no line end"},
   };
   for (const CASE& c : cases) {
@@ -76,7 +73,8 @@ TEST(DosFileTest, FindListsMatchingShortNamesInOrder) {
   for (const CASE& c : cases) {
     std::vector<std::string> found;
     DOS_FIND find;
-    for (int r = DosFindFirst(c.pattern, c.attributes, &find); r == 0; r = DosFindNext(&find)) found.push_back(find.name);
+    for (int r = DosFindFirst(c.pattern, c.attributes, &find); r == 0; r = DosFindNext(&find))
+      found.push_back(find.name);
     DosFindClose(&find);
     EXPECT_EQ(found, c.names) << c.pattern;
   }

@@ -22,9 +22,15 @@ TEST_F(DosPathTest, FullPathResolvesDotsDrivesAndCase) {
     const char* path;
     const char* full;
   } cases[] = {
-      {"D:\\a\\..\\b", "D:\\B"},      {"d:\\x\\.\\y", "D:\\X\\Y"},    {"file.bin", "D:\\SUB\\FILE.BIN"},
-      {"..\\top", "D:\\TOP"},         {"\\root.txt", "D:\\ROOT.TXT"}, {"D:deeper", "D:\\SUB\\DEEPER"},
-      {"D:/slash/ok", "D:\\SLASH\\OK"}, {"D:\\..", ""},              {"Q:\\unmapped", ""},
+      {"D:\\a\\..\\b", "D:\\B"},
+      {"d:\\x\\.\\y", "D:\\X\\Y"},
+      {"file.bin", "D:\\SUB\\FILE.BIN"},
+      {"..\\top", "D:\\TOP"},
+      {"\\root.txt", "D:\\ROOT.TXT"},
+      {"D:deeper", "D:\\SUB\\DEEPER"},
+      {"D:/slash/ok", "D:\\SLASH\\OK"},
+      {"D:\\..", ""},
+      {"Q:\\unmapped", ""},
       {"", ""},
   };
   for (const CASE& c : cases) EXPECT_EQ(DosFullPath(c.path), c.full) << c.path;

@@ -14,10 +14,11 @@
 namespace {
 
 TEST(GfxBitmapTest, MemoryBitmapRefusesBadLayouts) {
-  struct CASE { int w, h, bpp, planes, device, want; } cases[] = {
-      {640, 1391, 8, 1, 1, 0}, {0, 10, 8, 1, 1, -1}, {10, -1, 8, 1, 1, -1},
-      {10, 10, 4, 1, 1, -1},   {10, 10, 8, 2, 1, -1}, {10, 10, 8, 1, 0, -1},
-      {5000, 10, 8, 1, 1, -1},
+  struct CASE {
+    int w, h, bpp, planes, device, want;
+  } cases[] = {
+      {640, 1391, 8, 1, 1, 0}, {0, 10, 8, 1, 1, -1},  {10, -1, 8, 1, 1, -1},   {10, 10, 4, 1, 1, -1},
+      {10, 10, 8, 2, 1, -1},   {10, 10, 8, 1, 0, -1}, {5000, 10, 8, 1, 1, -1},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " bpp " << c.bpp << " planes " << c.planes);
@@ -39,8 +40,9 @@ TEST(GfxBitmapTest, StartGivesScreenAndColourCountByDevice) {
   HOST_SETTINGS settings;
   settings.backend = "headless";
   auto previous = HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
-  struct CASE { int code, start, max_colour; } cases[] = {
-      {0, 0, 15}, {3139, 0, 15}, {0x113, 0, 255}, {0x2114, 0, 255}, {0x999, GFX_ERR_UNKNOWN_DEVICE, -1}};
+  struct CASE {
+    int code, start, max_colour;
+  } cases[] = {{0, 0, 15}, {3139, 0, 15}, {0x113, 0, 255}, {0x2114, 0, 255}, {0x999, GFX_ERR_UNKNOWN_DEVICE, -1}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.code);
     ASSERT_EQ(GfxStart(c.code), c.start);
@@ -58,8 +60,11 @@ TEST(GfxBitmapTest, StartGivesScreenAndColourCountByDevice) {
 }
 
 TEST(GfxRasterTest, ModesCombinePenWithDestination) {
-  struct CASE { int mode; uint8_t d, s, want; } cases[] = {
-      {0, 0x0F, 0x3C, 0x3C}, {1, 0x0F, 0x30, 0x3F}, {2, 0x0F, 0x3C, 0x33}, {7, 0x0F, 0x3C, 0x0C},
+  struct CASE {
+    int mode;
+    uint8_t d, s, want;
+  } cases[] = {
+      {0, 0x0F, 0x3C, 0x3C},        {1, 0x0F, 0x30, 0x3F},  {2, 0x0F, 0x3C, 0x33},  {7, 0x0F, 0x3C, 0x0C},
       {9, 0x0F, 0x30, 0xF0 | 0x30}, {11, 0x0F, 0x3C, 0x30}, {16, 0x0F, 0x3C, 0x3C},
   };
   GFX_TEST_CANVAS canvas(2, 1);

@@ -46,8 +46,7 @@ TEST(GfxPolygonTest, PointTestAgreesWithTheFillOnEveryPixel) {
     const GFX_RECT limit{0, 0, 12, 12};
     for (int y = 0; y < 12; ++y)
       for (int x = 0; x < 12; ++x)
-        ASSERT_EQ(GfxPointInPolygon(x, y, counts[s], shapes[s], limit), canvas.At(x, y))
-            << x << "," << y;
+        ASSERT_EQ(GfxPointInPolygon(x, y, counts[s], shapes[s], limit), canvas.At(x, y)) << x << "," << y;
   }
   const GFX_POINT square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
   EXPECT_EQ(GfxPointInPolygon(2, 2, 4, square, GFX_RECT{0, 0, 2, 4}), 0);  // right of the limit

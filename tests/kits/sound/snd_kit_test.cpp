@@ -51,8 +51,8 @@ TEST_F(SndKitTest, EveryCardOfTheTableSelectsTheOutputAndOthersAreRefused) {
   const struct {
     int32_t device;
     int32_t result;
-  } cases[] = {{0xE015, SND_OK}, {0xE000, SND_OK}, {0xE090, SND_OK}, {0xE002, SND_OK}, {1, SND_ERR_NO_DEVICE},
-               {0x1234, SND_ERR_NO_DEVICE}};
+  } cases[] = {{0xE015, SND_OK}, {0xE000, SND_OK},       {0xE090, SND_OK},
+               {0xE002, SND_OK}, {1, SND_ERR_NO_DEVICE}, {0x1234, SND_ERR_NO_DEVICE}};
   for (const auto& c : cases) {
     int32_t driver = -1;
     EXPECT_EQ(SndDigitalInitDriver(c.device, &hardware, &setup, &driver), c.result) << std::hex << c.device;

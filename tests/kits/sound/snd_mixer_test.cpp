@@ -22,18 +22,16 @@ TEST(SndMixerTest, VolumesScaleAndTheSumSaturates) {
     int32_t master;
     int16_t expected;
   } cases[] = {
-      {128, 1, 32768, 0x7FFF, 0},         // silence
-      {255, 1, 32768, 0x7FFF, 32510},     // one full voice
-      {0, 1, 32768, 0x7FFF, -32767},
-      {255, 1, 16384, 0x7FFF, 16255},     // half sample volume
-      {255, 1, 32768, 0x3FFF, 16255},     // half master volume
-      {255, 32, 32768, 0x7FFF, 32767},    // 32 loud voices clip flat, never wrap
-      {0, 32, 32768, 0x7FFF, -32768},
-      {255, 2, 32768, 0, 0},              // master off
+      {128, 1, 32768, 0x7FFF, 0},                                       // silence
+      {255, 1, 32768, 0x7FFF, 32510},                                   // one full voice
+      {0, 1, 32768, 0x7FFF, -32767},   {255, 1, 16384, 0x7FFF, 16255},  // half sample volume
+      {255, 1, 32768, 0x3FFF, 16255},                                   // half master volume
+      {255, 32, 32768, 0x7FFF, 32767},                                  // 32 loud voices clip flat, never wrap
+      {0, 32, 32768, 0x7FFF, -32768},  {255, 2, 32768, 0, 0},           // master off
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "sample " << int(c.sample) << " voices " << c.voices << " volume "
-                                      << c.volume << " master " << c.master);
+    SCOPED_TRACE(::testing::Message() << "sample " << int(c.sample) << " voices " << c.voices << " volume " << c.volume
+                                      << " master " << c.master);
     SND_MIXER mixer;
     mixer.SetMasterVolume(c.master);
     std::vector<uint8_t> data(64, c.sample);

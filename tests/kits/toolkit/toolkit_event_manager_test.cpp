@@ -63,9 +63,9 @@ TEST_F(EventManagerTest, DevicesAreInitialisedPolledInAddingOrderAndDeletedWithT
   events_->DeviceState(DEV_CLOCK, DEV_STATE_OFF);
   events_->DevicePosition(DEV_KEYBOARD, 3, 4);
   events_.reset();
-  EXPECT_EQ(log, (std::vector<std::string>{"10 event -9", "80 event -9", "10 poll", "80 poll", "80 event 1280",
-                                           "10 event -100", "10 event -20", "80 event -20", "10 deleted",
-                                           "80 deleted"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"10 event -9", "80 event -9", "10 poll", "80 poll", "80 event 1280",
+                                      "10 event -100", "10 event -20", "80 event -20", "10 deleted", "80 deleted"}));
 }
 
 TEST_F(EventManagerTest, WaitingGetSleepsInTheHostUntilADevicePosts) {

@@ -44,7 +44,8 @@ struct STORED {
 
 std::vector<uint8_t> ReadAll(TOOLKIT_STORAGE_OBJECT* object, uint32_t chunk) {
   std::vector<uint8_t> got, buffer(chunk);
-  for (uint32_t n; (n = object->Transfer(buffer.data(), chunk)) > 0;) got.insert(got.end(), buffer.begin(), buffer.begin() + n);
+  for (uint32_t n; (n = object->Transfer(buffer.data(), chunk)) > 0;)
+    got.insert(got.end(), buffer.begin(), buffer.begin() + n);
   return got;
 }
 
@@ -53,9 +54,9 @@ TEST(ToolkitStorageTest, ObjectsOfEverySizeReadBackThroughDirectAndIndirectBlock
     size_t size;
     bool single, twice;  // which indirect blocks the object needs
   };
-  const CASE cases[] = {{0, false, false},          {1, false, false},
-                        {300, false, false},        {21 * 256, false, false},
-                        {21 * 256 + 1, true, false},  {149 * 256, true, false},
+  const CASE cases[] = {{0, false, false},           {1, false, false},
+                        {300, false, false},         {21 * 256, false, false},
+                        {21 * 256 + 1, true, false}, {149 * 256, true, false},
                         {149 * 256 + 1, true, true}, {(149 + 128) * 256 + 5, true, true}};
   STORAGE_WRITER writer;
   for (const CASE& c : cases) writer.AddObject("~DATA~O" + std::to_string(c.size), 3, Pattern(c.size));
@@ -119,7 +120,8 @@ TEST(ToolkitStorageTest, HeaderChecksDecideWhatOpens) {
   cases.push_back({"major 2", b, STORAGE_ERR_NOT_STORAGE});
   b = good, b[66] = 0xAE;
   cases.push_back({"magic 1454", b, STORAGE_ERR_NOT_STORAGE});
-  cases.push_back({"header of 255 bytes", std::vector<uint8_t>(good.begin(), good.begin() + 255), STORAGE_ERR_NOT_STORAGE});
+  cases.push_back(
+      {"header of 255 bytes", std::vector<uint8_t>(good.begin(), good.begin() + 255), STORAGE_ERR_NOT_STORAGE});
   cases.push_back({"empty file", {}, STORAGE_ERR_NOT_STORAGE});
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,7 +150,7 @@ TEST(ToolkitStorageTest, WideInodeEntriesAndInodesBeyondTheHeaderGroups) {
   STORAGE_WRITER writer;
   writer.UseWideInodeEntries(true);
   writer.AddObject("~LOW", 1, Pattern(5));
-  writer.AddObject("~TABLE", 2, Pattern(600), 100 * 16 + 3);  // group 100: first group table
+  writer.AddObject("~TABLE", 2, Pattern(600), 100 * 16 + 3);   // group 100: first group table
   writer.AddObject("~TABLE2", 3, Pattern(70), 700 * 16 + 15);  // group 700: through the table of tables
   const std::vector<uint8_t> bytes = writer.Build();
   STORED file;
@@ -278,7 +280,7 @@ TEST(ToolkitStorageTest, ImagesLoadOnlyWhenWhole) {
     bool loads;
     int32_t width, height;
   };
-  const CASE cases[] = {{"GOOD", true, 2, 3},     {"EMPTY", true, 0, 0},    {"SHORT", false, -1, -1},
+  const CASE cases[] = {{"GOOD", true, 2, 3},      {"EMPTY", true, 0, 0},      {"SHORT", false, -1, -1},
                         {"NOSIZE", false, -1, -1}, {"MISSING", false, -1, -1}, {"~GOOD", false, -1, -1}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,7 +305,8 @@ TEST(ToolkitStorageTest, WriterRefusesWhatTheFormatCannotHold) {
       {"inode taken", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, {}, 5), w->AddObject("~B", 1, {}, 5); }},
       {"inode beyond the tables", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, {}, 1106 * 16); }},
       {"a \".\" name", [](STORAGE_WRITER* w) { w->AddObject("~UI_HELP~.", 1, {}); }},
-      {"object of 16534 blocks", [](STORAGE_WRITER* w) { w->AddObject("~A", 1, std::vector<uint8_t>(16533 * 256 + 1)); }},
+      {"object of 16534 blocks",
+       [](STORAGE_WRITER* w) { w->AddObject("~A", 1, std::vector<uint8_t>(16533 * 256 + 1)); }},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.what);
@@ -358,9 +361,9 @@ TEST(ToolkitStorageTest, GeneratedResourceFilesHoldEveryImageInTheFixedColours) 
     for (const char* icon : {"MAIN", "ASTERISK"}) wanted.push_back({"~UI_ICON", icon, 22});
     if (!setup) {
       for (const char* icon : {"QUESTION", "EXCLAMATION", "PAUSE"}) wanted.push_back({"~UI_ICON", icon, 22});
-      for (const char* name : {"b-buddy", "b-cast", "b-catches", "b-dock", "b-help", "b-map", "b-navig",
-                               "b-notebook", "b-photo", "b-repellent", "b-stats", "b-tacklebox", "b-weather",
-                               "b-zmax", "b-zmin", "b-zmoin", "b-zplus", "radioButton", "checkBox"})
+      for (const char* name : {"b-buddy", "b-cast", "b-catches", "b-dock", "b-help", "b-map", "b-navig", "b-notebook",
+                               "b-photo", "b-repellent", "b-stats", "b-tacklebox", "b-weather", "b-zmax", "b-zmin",
+                               "b-zmoin", "b-zplus", "radioButton", "checkBox"})
         wanted.push_back({"~UI_BITMAP", name, 21});
     }
     EXPECT_EQ(file.storage.ChangeDirectory("~UI_BITMAP"), setup ? STORAGE_ERR_NOT_FOUND : STORAGE_ERR_NONE);

@@ -62,8 +62,7 @@ TEST_F(HelpViewerTest, ShowsTheTopicOfTheContextOrTheFixedTexts) {
       {"TARNW.TWH", 35, 35},  // Help On Toolbar
       {"TARNW.TWH", 0, 1},    // the default context
       {"TARNW.TWH", 999, 0},  // no such topic
-      {"TARNW.TWH", 70000, 0},
-      {"MISSING.TWH", 35, 0},
+      {"TARNW.TWH", 70000, 0}, {"MISSING.TWH", 35, 0},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " context " + std::to_string(c.context));

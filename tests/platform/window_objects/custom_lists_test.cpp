@@ -80,12 +80,18 @@ TEST_F(CustomListsTest, ListPostsAfterReleaseAndMovementKeysOnly) {
     int32_t posts;
   };
   const CASE cases[] = {
-      {"Down", KeyEvent(KEY_DOWN), 1},          {"Up", KeyEvent(KEY_UP), 1},
-      {"Left", KeyEvent(KEY_LEFT), 1},          {"Right", KeyEvent(KEY_RIGHT), 1},
-      {"End", KeyEvent(KEY_END), 1},            {"Home", KeyEvent(KEY_HOME), 1},
-      {"PgDn", KeyEvent(KEY_PAGE_DOWN), 1},     {"PgUp", KeyEvent(KEY_PAGE_UP), 1},
-      {"Enter", KeyEvent(KEY_ENTER), 0},        {"letter", KeyEvent(0x1E61), 0},
-      {"press", MouseEvent(kPress, x, y), 0},   {"drag", MouseEvent(MOUSE_LEFT_DOWN, x, y + 20), 0},
+      {"Down", KeyEvent(KEY_DOWN), 1},
+      {"Up", KeyEvent(KEY_UP), 1},
+      {"Left", KeyEvent(KEY_LEFT), 1},
+      {"Right", KeyEvent(KEY_RIGHT), 1},
+      {"End", KeyEvent(KEY_END), 1},
+      {"Home", KeyEvent(KEY_HOME), 1},
+      {"PgDn", KeyEvent(KEY_PAGE_DOWN), 1},
+      {"PgUp", KeyEvent(KEY_PAGE_UP), 1},
+      {"Enter", KeyEvent(KEY_ENTER), 0},
+      {"letter", KeyEvent(0x1E61), 0},
+      {"press", MouseEvent(kPress, x, y), 0},
+      {"drag", MouseEvent(MOUSE_LEFT_DOWN, x, y + 20), 0},
       {"release", MouseEvent(MOUSE_LEFT_CHANGED, x, y + 20), 1},
       {"move", MouseEvent(0, x, y), 0},
   };
@@ -157,8 +163,8 @@ TEST_F(ComboTest, SpaceChoicePostsNothingUntilAnArrowOrPageKey) {
     int32_t key;
     int32_t posts;
   };
-  const CASE cases[] = {{"Down", KEY_DOWN, 1},      {"Up", KEY_UP, 1},   {"PgDn", KEY_PAGE_DOWN, 1},
-                        {"PgUp", KEY_PAGE_UP, 1},   {"Home", KEY_HOME, 0}, {"End", KEY_END, 0},
+  const CASE cases[] = {{"Down", KEY_DOWN, 1},    {"Up", KEY_UP, 1},     {"PgDn", KEY_PAGE_DOWN, 1},
+                        {"PgUp", KEY_PAGE_UP, 1}, {"Home", KEY_HOME, 0}, {"End", KEY_END, 0},
                         {"letter", 0x1E61, 0}};
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,8 +194,8 @@ class TextTest : public CustomListsTest {
   }
   CUSTOM_TEXT* MakeText(int32_t top, int32_t cursor) {
     const std::string body = Body();
-    return new CUSTOM_TEXT(10, 10, 200, 80, body.c_str(), 500, TXF_VIEW_ONLY, WOF_PIXEL_UNITS | WOF_BORDER,
-                           nullptr, top, cursor);
+    return new CUSTOM_TEXT(10, 10, 200, 80, body.c_str(), 500, TXF_VIEW_ONLY, WOF_PIXEL_UNITS | WOF_BORDER, nullptr,
+                           top, cursor);
   }
 };
 

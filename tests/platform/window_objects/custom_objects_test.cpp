@@ -70,8 +70,8 @@ TEST_F(CustomObjectsTest, ButtonKeepsItsPixelHeightThroughCreateAndRelayout) {
     SCOPED_TRACE(height);
     // Built into the window before it opens, as the window builders do.
     auto* window = new CUSTOM_WINDOW(100, 80, 300, 200);
-    auto* button = new CUSTOM_BUTTON(10, 20, 90, height, "~OK", BTF_SEND_MESSAGE, WOF_PIXEL_UNITS, nullptr, kCommand,
-                                     nullptr);
+    auto* button =
+        new CUSTOM_BUTTON(10, 20, 90, height, "~OK", BTF_SEND_MESSAGE, WOF_PIXEL_UNITS, nullptr, kCommand, nullptr);
     window->Add(button);
     windows_->Add(window);
     const auto height_of = [](const TOOLKIT_RECT& r) { return r.bottom - r.top + 1; };
@@ -93,8 +93,8 @@ TEST_F(CustomObjectsTest, ButtonKeepsItsPixelHeightThroughCreateAndRelayout) {
 
 TEST_F(CustomObjectsTest, ButtonPressPostsItsValueOnce) {
   CUSTOM_WINDOW* window = OpenWindow();
-  auto* button = new CUSTOM_BUTTON(10, 20, 90, 30, "Continue", BTF_SEND_MESSAGE, WOF_PIXEL_UNITS, nullptr, kCommand,
-                                   nullptr);
+  auto* button =
+      new CUSTOM_BUTTON(10, 20, 90, 30, "Continue", BTF_SEND_MESSAGE, WOF_PIXEL_UNITS, nullptr, kCommand, nullptr);
   window->Add(button);
   Drain();
   const TOOLKIT_RECT r = button->true_region;

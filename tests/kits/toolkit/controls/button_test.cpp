@@ -2,10 +2,10 @@
 // check-box toggling, hot keys, and the marks drawn for both states.
 #include <gtest/gtest.h>
 
+#include "kits/toolkit/controls/controls_test_fixture.h"
 #include "kits/toolkit/controls/toolkit_button.h"
 #include "kits/toolkit/controls/toolkit_group.h"
 #include "kits/toolkit/controls/toolkit_string.h"
-#include "kits/toolkit/controls/controls_test_fixture.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ TEST_F(ButtonTest, PressPostsTheValueAndCallsTheUserFunctionOnlyWhenCompleted) {
     const char* name;
     int presses;
   };
-  for (const CASE& c : {CASE{"click", 1}, CASE{"release outside", 0}, CASE{"Enter", 1}, CASE{"Space", 1},
-                        CASE{"other key", 0}}) {
+  for (const CASE& c :
+       {CASE{"click", 1}, CASE{"release outside", 0}, CASE{"Enter", 1}, CASE{"Space", 1}, CASE{"other key", 0}}) {
     SCOPED_TRACE(c.name);
     auto* button = AddButton("~Go", 10, 10);
     if (!shown_) Show();
@@ -66,8 +66,8 @@ TEST_F(ButtonTest, RadioButtonsOfAnExclusiveGroupKeepOneChoice) {
   auto* group = new TOOLKIT_GROUP(10, 10, 200, 120, "Topic", GPF_EXCLUSIVE, WOF_PIXEL_UNITS);
   TOOLKIT_BUTTON* radios[3];
   for (int i = 0; i < 3; ++i) {
-    radios[i] = new TOOLKIT_BUTTON(5, 20 + 30 * i, 120, "R", BTF_RADIO_BUTTON | BTF_SEND_MESSAGE,
-                                   WOF_PIXEL_UNITS, nullptr, kValue + i, "radioButton");
+    radios[i] = new TOOLKIT_BUTTON(5, 20 + 30 * i, 120, "R", BTF_RADIO_BUTTON | BTF_SEND_MESSAGE, WOF_PIXEL_UNITS,
+                                   nullptr, kValue + i, "radioButton");
     group->Add(radios[i]);
   }
   group->Add(radios[0]);  // adding a member again makes it the choice

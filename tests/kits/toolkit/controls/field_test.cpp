@@ -2,11 +2,11 @@
 // range check with its error report, and the time field's reading and showing of times.
 #include <gtest/gtest.h>
 
+#include "kits/toolkit/controls/controls_test_fixture.h"
 #include "kits/toolkit/controls/toolkit_button.h"
 #include "kits/toolkit/controls/toolkit_integer.h"
 #include "kits/toolkit/controls/toolkit_string.h"
 #include "kits/toolkit/controls/toolkit_time_field.h"
-#include "kits/toolkit/controls/controls_test_fixture.h"
 
 namespace {
 
@@ -179,10 +179,9 @@ TEST(ToolkitTimeParseTest, TwelveAndTwentyFourHourEntries) {
     int hour, minute;  // hour -1: not a time
   };
   for (const CASE& c : {CASE{"5:52 a.m.", 5, 52}, CASE{"12:05 p.m.", 12, 5}, CASE{"12:30 am", 0, 30},
-                        CASE{"7:15PM", 19, 15}, CASE{" 20:19 ", 20, 19}, CASE{"0:00", 0, 0},
-                        CASE{"13:00 p.m.", -1, 0}, CASE{"0:10 a.m.", -1, 0}, CASE{"24:00", -1, 0},
-                        CASE{"5:60", -1, 0}, CASE{"5:5", -1, 0}, CASE{"5:52 x.m.", -1, 0}, CASE{"abc", -1, 0},
-                        CASE{"", -1, 0}}) {
+                        CASE{"7:15PM", 19, 15}, CASE{" 20:19 ", 20, 19}, CASE{"0:00", 0, 0}, CASE{"13:00 p.m.", -1, 0},
+                        CASE{"0:10 a.m.", -1, 0}, CASE{"24:00", -1, 0}, CASE{"5:60", -1, 0}, CASE{"5:5", -1, 0},
+                        CASE{"5:52 x.m.", -1, 0}, CASE{"abc", -1, 0}, CASE{"", -1, 0}}) {
     SCOPED_TRACE(c.text);
     const TOOLKIT_TIME expected = c.hour < 0 ? TOOLKIT_TIME_NONE : ToolkitTimeImport(c.hour, c.minute, 0, 0);
     EXPECT_EQ(ToolkitTimeParse(c.text), expected);

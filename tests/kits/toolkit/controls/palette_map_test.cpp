@@ -21,9 +21,9 @@ TEST(PaletteMapTest, DefaultMapHasItsRowsAndTheEndRow) {
   int32_t rows = 0;
   while (g_toolkit_default_palette_map[rows].class_id != -1) ++rows;
   EXPECT_EQ(rows, TOOLKIT_PALETTE_MAP_ROWS);
-  for (const ROW_CASE& c : {ROW_CASE{WID_WINDOW_OBJECT, 4, 246, 248}, ROW_CASE{WID_BUTTON, 36, 246, 248},
-                            ROW_CASE{WID_BUTTON, 4, 246, 248}, ROW_CASE{WID_WINDOW, 16, 0, 7},
-                            ROW_CASE{WID_LIST, 16, 248, 7}, ROW_CASE{WID_LIST, 8, 0, 7}}) {
+  for (const ROW_CASE& c :
+       {ROW_CASE{WID_WINDOW_OBJECT, 4, 246, 248}, ROW_CASE{WID_BUTTON, 36, 246, 248}, ROW_CASE{WID_BUTTON, 4, 246, 248},
+        ROW_CASE{WID_WINDOW, 16, 0, 7}, ROW_CASE{WID_LIST, 16, 248, 7}, ROW_CASE{WID_LIST, 8, 0, 7}}) {
     SCOPED_TRACE(std::to_string(c.class_id) + "/" + std::to_string(c.mask));
     const TOOLKIT_PALETTE_MAP_ROW* found = nullptr;
     for (int32_t i = 0; i < rows; ++i) {
@@ -38,9 +38,9 @@ TEST(PaletteMapTest, DefaultMapHasItsRowsAndTheEndRow) {
 
 // A map whose mask-0 rows come first, so the order of the lookup shows.
 const TOOLKIT_PALETTE_MAP_ROW kMap[] = {
-    PaletteRow(WID_WINDOW, 0, 90, 90),      PaletteRow(WID_BUTTON, 0, 1, 1),  PaletteRow(WID_BUTTON, 36, 3, 3),
-    PaletteRow(WID_BUTTON, 4, 2, 2),        PaletteRow(WID_WINDOW_OBJECT, 0, 5, 5),
-    PaletteRow(WID_WINDOW_OBJECT, 16, 6, 6), PaletteRow(-1, 0, 0, 0),
+    PaletteRow(WID_WINDOW, 0, 90, 90), PaletteRow(WID_BUTTON, 0, 1, 1),        PaletteRow(WID_BUTTON, 36, 3, 3),
+    PaletteRow(WID_BUTTON, 4, 2, 2),   PaletteRow(WID_WINDOW_OBJECT, 0, 5, 5), PaletteRow(WID_WINDOW_OBJECT, 16, 6, 6),
+    PaletteRow(-1, 0, 0, 0),
 };
 const TOOLKIT_PALETTE_MAP_ROW kNoFallbackMap[] = {PaletteRow(WID_WINDOW, 0, 90, 90), PaletteRow(-1, 0, 0, 0)};
 

@@ -22,8 +22,9 @@ class LOG_COMBO : public TOOLKIT_COMBO_BOX {
     const int32_t logical = MapEvent(event);
     if (logical == EVT_SELECT || event.type == EVT_REDISPLAY_CURRENT) {
       const bool space = event.type == DEV_KEYBOARD && (event.raw_code & 0xFF) == ' ';
-      const std::string entry = std::string(logical == EVT_SELECT ? (space ? "space" : "select") : "redisplay current") +
-                                (DropDownOpen() ? " open " : " closed ") + std::to_string(CurrentIndex());
+      const std::string entry =
+          std::string(logical == EVT_SELECT ? (space ? "space" : "select") : "redisplay current") +
+          (DropDownOpen() ? " open " : " closed ") + std::to_string(CurrentIndex());
       // The window redraws its current object as current too; one entry stands for a run.
       if (log_->empty() || log_->back() != entry) log_->push_back(entry);
     }
@@ -108,8 +109,8 @@ TEST_F(ComboBoxTest, ArrowAndPageKeysOnTheClosedBoxStepTheCurrentItem) {
     const char* key;
     int32_t current;
   };
-  const STEP steps[] = {{"Up", 0}, {"Down", 1}, {"PgDn", 1 + page}, {"End", 7},
-                        {"Down", 7}, {"Up", 6}, {"PgUp", 6 - page}, {"Home", 0}};
+  const STEP steps[] = {{"Up", 0},   {"Down", 1}, {"PgDn", 1 + page}, {"End", 7},
+                        {"Down", 7}, {"Up", 6},   {"PgUp", 6 - page}, {"Home", 0}};
   for (const STEP& step : steps) {
     SCOPED_TRACE(step.key);
     Key(step.key);

@@ -47,8 +47,8 @@ TEST_F(ItemListTest, FindItemMatchesTheWholeTextWithoutRegardToCase) {
     const char* text;
     int32_t index;
   };
-  const CASE cases[] = {{"perch", 1},    {"PIKE", 0}, {"Walleye", 2}, {"walleye ", -1},
-                        {"Walley", -1},  {"", -1},    {nullptr, -1}};
+  const CASE cases[] = {{"perch", 1},   {"PIKE", 0}, {"Walleye", 2}, {"walleye ", -1},
+                        {"Walley", -1}, {"", -1},    {nullptr, -1}};
   for (const KIND& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     TOOLKIT_ITEM_LIST* list = Show(kind, {"Pike", "perch", "Walleye", "PERCH"});

@@ -38,7 +38,8 @@ class ListTest : public LISTS_TEST {
   // A list of `count` items "item N" with a scroll bar, shown in the window.
   TOOLKIT_VERTICAL_LIST* MakeList(int32_t count, TOOLKIT_COMPARE_FUNCTION compare = nullptr) {
     list_ = new TOOLKIT_VERTICAL_LIST(10, 10, 200, 100, compare, 0x11, WOF_PIXEL_UNITS | WOF_BORDER, 0);
-    list_->Add(new TOOLKIT_SCROLL_BAR(0, 0, 0, 0, SBF_VERTICAL, WOF_SUPPORT_OBJECT | WOF_NON_FIELD_REGION | WOF_BORDER));
+    list_->Add(
+        new TOOLKIT_SCROLL_BAR(0, 0, 0, 0, SBF_VERTICAL, WOF_SUPPORT_OBJECT | WOF_NON_FIELD_REGION | WOF_BORDER));
     for (int32_t i = 0; i < count; ++i) list_->Add(Item("item " + std::to_string(i)));
     window_->Add(list_);
     Show();
@@ -63,8 +64,8 @@ TEST_F(ListTest, KeysMoveTheCurrentItemAndKeepItShown) {
     const char* key;
     int32_t current;
   };
-  const STEP steps[] = {{"Up", 0},        {"Down", 1},          {"End", 11},  {"Down", 11},
-                        {"PgUp", 11 - page}, {"Home", 0},       {"PgDn", page}, {"Up", page - 1}};
+  const STEP steps[] = {{"Up", 0},           {"Down", 1}, {"End", 11},    {"Down", 11},
+                        {"PgUp", 11 - page}, {"Home", 0}, {"PgDn", page}, {"Up", page - 1}};
   for (const STEP& step : steps) {
     SCOPED_TRACE(step.key);
     Key(step.key);

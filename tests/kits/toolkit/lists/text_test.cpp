@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "kits/toolkit/lists/lists_test_fixture.h"
 #include "kits/toolkit/lists/toolkit_scroll_bar.h"
 #include "kits/toolkit/lists/toolkit_text.h"
-#include "kits/toolkit/lists/lists_test_fixture.h"
 #include "kits/toolkit/toolkit_look.h"
 
 namespace {
@@ -25,8 +25,8 @@ class TextTest : public LISTS_TEST {
   }
   // A view-only text (or an editor) 200 x 100 pixels with a scroll bar, in the window.
   TOOLKIT_TEXT* MakeText(const std::string& text, int32_t object_flags, int32_t max_length = 0) {
-    auto* t = new TOOLKIT_TEXT(10, 10, 200, 100, text.c_str(), max_length, 0, WOF_PIXEL_UNITS | WOF_BORDER | object_flags,
-                               nullptr);
+    auto* t = new TOOLKIT_TEXT(10, 10, 200, 100, text.c_str(), max_length, 0,
+                               WOF_PIXEL_UNITS | WOF_BORDER | object_flags, nullptr);
     t->Add(new TOOLKIT_SCROLL_BAR(0, 0, 0, 0, SBF_VERTICAL, WOF_SUPPORT_OBJECT | WOF_NON_FIELD_REGION | WOF_BORDER));
     window_->Add(t);
     return t;
@@ -41,7 +41,7 @@ TEST_F(TextTest, WrapsAtSpacesToTheWidthAndBreaksAtLineFeeds) {
   };
   const CASE cases[] = {
       {"one two three", "one two", {"one two ", "three"}},
-      {"hi it", "hi i", {"hi ", "it"}},  // the word goes down whole
+      {"hi it", "hi i", {"hi ", "it"}},           // the word goes down whole
       {"abcdefgh", "abc", {"abc", "def", "gh"}},  // a word wider than a line is cut
       {"a\nb", "wide enough", {"a", "b"}},
       {"line\n", "wide enough", {"line", ""}},
@@ -70,8 +70,8 @@ TEST_F(TextTest, RequestedViewStartsOnTheLineOfTheTopOrFallsBackToTheStart) {
     int32_t want_top, want_cursor;
   };
   const CASE cases[] = {
-      {-1, 5, 0, 0},        {10, length, 0, 0}, {length, 0, 0, 0},
-      {1000, 3, 0, 0},      {43, 44, 40, 44},   {40, 0, 40, 0},  // view-only: the cursor does not pull the view
+      {-1, 5, 0, 0},           {10, length, 0, 0}, {length, 0, 0, 0},
+      {1000, 3, 0, 0},         {43, 44, 40, 44},   {40, 0, 40, 0},  // view-only: the cursor does not pull the view
       {8 * 19 + 2, 1, 152, 1},
   };
   TOOLKIT_TEXT* t = MakeText(text, WOF_VIEW_ONLY);

@@ -8,12 +8,15 @@
 
 #include "kits/dos/dos_crt.h"
 #include "kits/dos/dos_path.h"
+#include "kits/host/host_executable.h"
 
 int main(int argc, char* argv[]) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argc > 0 ? argv[0] : "TARNW", ec);
-  DosInitPaths(exe.string());
+  std::string exe = HostExecutablePath();
+  if (exe.empty()) {
+    std::error_code ec;
+    exe = std::filesystem::absolute(argc > 0 ? argv[0] : "TARNW", ec).string();
+  }
+  DosInitPaths(exe);
 
   std::string program = DosProgramPath();
   std::vector<char*> args;

@@ -1,5 +1,6 @@
-// The process's host backend, chosen from the settings on first use, and the displayless
-// backend that stands in when the SDL2 display cannot be had.
+// The process's host backend, chosen from the settings on first use: the headless one, or the
+// SDL2 one from its module beside the executable, with the displayless backend standing in
+// when the SDL2 display cannot be had.
 #include "kits/host/host.h"
 
 #include <chrono>
@@ -9,7 +10,9 @@
 #include <utility>
 
 #include "kits/host/host_backends.h"
+#include "kits/host/host_executable.h"
 #include "kits/host/host_log.h"
+#include "kits/host/host_module.h"
 #include "kits/host/host_settings.h"
 
 namespace {
@@ -56,6 +59,18 @@ std::unique_ptr<HOST_BACKEND> CreateDisplaylessBackend(const HOST_SETTINGS& sett
   return std::make_unique<DISPLAYLESS_BACKEND>(settings, reason);
 }
 
+std::unique_ptr<HOST_BACKEND> CreateSdlBackend(const HOST_SETTINGS& settings, const std::string& module_directory) {
+  std::string error;
+  HOST_MODULE_CREATE_FUNCTION create = HostOpenModule(module_directory, HOST_SDL_MODULE_FILE, &error);
+  if (create == nullptr) {
+    // Said at once: the program may fail on its sound device before it asks for a screen.
+    std::fprintf(stderr, "Cannot load the SDL2 backend: %s\n", error.c_str());
+    return CreateDisplaylessBackend(settings, "the SDL2 backend did not load");
+  }
+  std::unique_ptr<HOST_BACKEND> backend = HostCreateModuleBackend(create, settings, &error);
+  return backend != nullptr ? std::move(backend) : CreateDisplaylessBackend(settings, error);
+}
+
 HOST_BACKEND& Host() {
   if (!g_host) {
     // HostReadSettings has already warned about an unknown backend name and chosen "sdl".
@@ -64,7 +79,7 @@ HOST_BACKEND& Host() {
       g_host = CreateHeadlessBackend(settings);
     } else {
 #ifdef TARNW_HAVE_SDL
-      g_host = CreateSdlBackend(settings);
+      g_host = CreateSdlBackend(settings, HostExecutableDirectory());
 #else
       g_host = CreateDisplaylessBackend(settings, "this build has no SDL2 backend");
 #endif

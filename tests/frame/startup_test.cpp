@@ -45,6 +45,10 @@ class GENERATED_RUN_DIRECTORY {
     fs::create_directories(root_);
     ok_ = WriteRunDirectory(root_.string()) == 0;
     fs::copy_file(fs::path(TARNW_GAME_DIR) / "TARNW", root_ / "TARNW");
+    // The SDL2 backend's module, which the program opens from its own directory.
+#ifdef TARNW_HAVE_SDL
+    fs::copy_file(fs::path(TARNW_GAME_DIR) / "tarnw_host_sdl.so", root_ / "tarnw_host_sdl.so");
+#endif
   }
   ~GENERATED_RUN_DIRECTORY() {
     std::error_code ec;
@@ -111,6 +115,9 @@ class RUN_DIRECTORY {
     }
     WriteFile(root_ / "tarnw.CFG", out);
   }
+
+  // What the last run wrote on stderr.
+  std::string Errors() const { return ReadFile(base_ / "stderr.txt"); }
 
   // Runs TARNW headless from `cwd` (default: the base directory, not the run directory).
   RUN_RESULT Run(const std::string& args = "", const std::string& env = "", const fs::path& cwd = {}) const {
@@ -332,5 +339,41 @@ TEST(StartupTest, SoundDriverFailuresReportTheirCode) {
     EXPECT_EQ(run.Run("/NOAUDIO").code, 0) << c.name;
   }
 }
+
+}  // namespace
+
+namespace {
+
+#ifdef TARNW_HAVE_SDL
+TEST(StartupTest, MissingSdlModuleIsNamedAndTheDriverErrorFollows) {
+  const char* const sdl = "TARNW_HOST=sdl SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen";
+  RUN_DIRECTORY run;
+  const fs::path module = run.Root() / "tarnw_host_sdl.so";
+  fs::remove(module);
+  struct CASE {
+    const char* args;
+    const char* out;
+  } cases[] = {
+      {"", "\nError initializing audio driver:  # 1"},
+      {"/NOAUDIO", "\nError initializing graphic driver:  # 2"},
+  };
+  for (const CASE& c : cases) {
+    RUN_RESULT r = run.Run(c.args, sdl);
+    EXPECT_EQ(r.code, 1) << c.args;
+    EXPECT_EQ(r.out, c.out) << c.args;
+    EXPECT_EQ(run.Errors().rfind("Cannot load the SDL2 backend: " + module.string() +
+                                     ": cannot open shared object file: No such file or directory\n",
+                                 0),
+              0u)
+        << run.Errors();
+  }
+  // A module of another kind in its place is refused with the loader's words.
+  WriteFile(module, std::string(256, 'x'));
+  RUN_RESULT r = run.Run("/NOAUDIO", sdl);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(run.Errors().rfind("Cannot load the SDL2 backend: " + module.string() + ": invalid ELF header\n", 0), 0u)
+      << run.Errors();
+}
+#endif
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The SDL2 backend: the 8-bit screen in a scaled window, keyboard and mouse as the BIOS and
-// the mouse driver report them, wall-clock time and an SDL audio device.
+// the mouse driver report them, wall-clock time and an SDL audio device. Built as the module
+// tarnw_host_sdl.so, whose entry points are at the end.
 #include <SDL.h>
 
 #include <algorithm>
@@ -7,13 +8,14 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "kits/host/headless/png_writer.h"
-#include "kits/host/host_backends.h"
-#include "kits/host/screen_convert.h"
 #include "kits/host/host_log.h"
+#include "kits/host/host_module.h"
+#include "kits/host/screen_convert.h"
 #include "kits/host/sdl/sdl_keys.h"
 
 namespace {
@@ -383,11 +385,19 @@ void SDLCALL SDL_BACKEND::RunAudioCallback(void* self, Uint8* stream, int length
 
 }  // namespace
 
-std::unique_ptr<HOST_BACKEND> CreateSdlBackend(const HOST_SETTINGS& settings) {
+int TarnwHostModuleVersion() { return HOST_MODULE_INTERFACE_VERSION; }
+
+HOST_BACKEND* TarnwHostCreateBackend(const HOST_SETTINGS* settings, char* reason, size_t reason_size) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::string reason = SDL_GetError();
+    std::snprintf(reason, reason_size, "%s", SDL_GetError());
     SDL_Quit();
-    return CreateDisplaylessBackend(settings, reason);
+    return nullptr;
   }
-  return std::make_unique<SDL_BACKEND>(settings);
+  // No exception may cross the module's C entry point.
+  HOST_BACKEND* backend = new (std::nothrow) SDL_BACKEND(*settings);
+  if (backend == nullptr) {
+    std::snprintf(reason, reason_size, "out of memory");
+    SDL_Quit();
+  }
+  return backend;
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
+#include "kits/host/host_executable.h"
 #include "kits/host/host_settings.h"
 
 namespace {
@@ -120,9 +122,9 @@ TEST(HostTest, TheEnvironmentChoosesTheBackend) {
     HostReplace(nullptr);
   }
   {
-    // An unknown name falls back to SDL; with no way to show video, the screen says why.
+    // An unknown name falls back to SDL, whose module is looked for beside this executable;
+    // there is none, and the screen says why.
     SCOPED_VARIABLE host("TARNW_HOST", "teletype");
-    SCOPED_VARIABLE driver("SDL_VIDEODRIVER", "no-such-driver");
     testing::internal::CaptureStderr();
     HOST_BACKEND& backend = Host();
     EXPECT_STREQ(backend.Name(), "sdl");
@@ -132,7 +134,13 @@ TEST(HostTest, TheEnvironmentChoosesTheBackend) {
     EXPECT_GT(backend.UnixSeconds(), 1500000000);
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_NE(errors.find("unknown TARNW_HOST \"teletype\""), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Cannot open the SDL2 display: "), std::string::npos) << errors;
+#ifdef TARNW_HAVE_SDL
+    const std::string module = (std::filesystem::path(HostExecutableDirectory()) / "tarnw_host_sdl.so").string();
+    EXPECT_NE(errors.find("Cannot load the SDL2 backend: " + module + ": "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Cannot open the SDL2 display: the SDL2 backend did not load"), std::string::npos) << errors;
+#else
+    EXPECT_NE(errors.find("Cannot open the SDL2 display: this build has no SDL2 backend"), std::string::npos) << errors;
+#endif
     HostReplace(nullptr);
   }
   HostReplace(std::move(previous));

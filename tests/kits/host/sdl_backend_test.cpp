@@ -1,6 +1,7 @@
-// A smoke test of the SDL2 backend on SDL's offscreen video and dummy audio drivers: the
-// window opens, draws through the palette, and SDL's events arrive as BIOS keys and mouse
-// changes. Skipped where SDL cannot start at all.
+// A smoke test of the SDL2 backend, opened from its module in the run directory as the
+// program opens it, on SDL's offscreen video and dummy audio drivers: the window opens, draws
+// through the palette, and SDL's events arrive as BIOS keys and mouse changes. Skipped where
+// SDL cannot start at all (but a module that does not load is a failure).
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -12,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "kits/host/host_backends.h"
+#include "kits/host/host_module.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -28,7 +29,11 @@ class SdlBackendTest : public testing::Test {
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     HOST_SETTINGS settings;
     settings.scale = 2;
-    host_ = CreateSdlBackend(settings);
+    std::string error;
+    HOST_MODULE_CREATE_FUNCTION create = HostOpenModule(TARNW_GAME_DIR, HOST_SDL_MODULE_FILE, &error);
+    ASSERT_NE(create, nullptr) << error;
+    host_ = HostCreateModuleBackend(create, settings, &error);
+    if (host_ == nullptr) GTEST_SKIP() << "SDL cannot start here: " << error;
     testing::internal::CaptureStderr();
     int opened = host_->OpenScreen(320, 200);
     std::string errors = testing::internal::GetCapturedStderr();

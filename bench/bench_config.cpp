@@ -8,9 +8,9 @@
 #include <system_error>
 
 #include "data/config_file.h"
-#include "platform/program_state.h"
 #include "datagen/run_directory.h"
 #include "kits/dos/dos_path.h"
+#include "platform/program_state.h"
 
 namespace fs = std::filesystem;
 
@@ -34,8 +34,8 @@ void BM_ReadDefaultConfiguration(benchmark::State& state) {
 
   int32_t v[14] = {};
   for (auto _ : state) {
-    int result = ReadConfiguration(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10],
-                                   &v[11], &v[12], &v[13], 1);
+    int result = ReadConfiguration(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8], &v[9], &v[10], &v[11],
+                                   &v[12], &v[13], 1);
     if (result != CFG_OK) {
       state.SkipWithError("the default configuration does not read");
       break;

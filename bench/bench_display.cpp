@@ -42,7 +42,8 @@ double MemcpySeconds(size_t bytes, size_t chunk = 0) {
   std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
   const int rounds = static_cast<int>(std::max<size_t>(200, (256u << 20) / std::max<size_t>(bytes, 1)));
   const auto copy = [&] {
-    for (size_t at = 0; at < bytes; at += chunk) std::memcpy(to.data() + at, from.data() + at, std::min(chunk, bytes - at));
+    for (size_t at = 0; at < bytes; at += chunk)
+      std::memcpy(to.data() + at, from.data() + at, std::min(chunk, bytes - at));
   };
   for (int i = 0; i < 16; ++i) copy();  // warm the caches
   const auto start = CLOCK::now();

@@ -55,7 +55,9 @@ BENCH_CHILD_RUN BenchRunChild(const std::string& program, const std::vector<std:
   run.wall_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   run.clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   run.peak_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
-  auto ms = [](const struct timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  auto ms = [](const struct timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
   run.cpu_ms = ms(usage.ru_utime) + ms(usage.ru_stime);
   return run;
 }
@@ -68,14 +70,13 @@ std::string BenchExecutableDirectory() {
 
 std::string BenchGameDirectory(std::string* error) {
   const char* given = std::getenv("TARNW_BENCH_GAME_DIR");
-  const fs::path game = given != nullptr && given[0] != '\0' ? fs::path(given)
-                                                             : fs::path(BenchExecutableDirectory()).parent_path() / "game";
+  const fs::path game = given != nullptr && given[0] != '\0'
+                            ? fs::path(given)
+                            : fs::path(BenchExecutableDirectory()).parent_path() / "game";
   std::error_code ec;
   if (fs::is_regular_file(game / "TARNW", ec)) return game.string();
   *error = "no TARNW in " + game.string() + " (build the run directory, or set TARNW_BENCH_GAME_DIR)";
   return std::string();
 }
 
-std::string BenchTrivialProgram() {
-  return (fs::path(BenchExecutableDirectory()) / "tarnw_bench_trivial").string();
-}
+std::string BenchTrivialProgram() { return (fs::path(BenchExecutableDirectory()) / "tarnw_bench_trivial").string(); }

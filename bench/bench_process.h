@@ -8,10 +8,10 @@
 
 // One finished child process.
 struct BENCH_CHILD_RUN {
-  bool clean = false;        // it exited with status 0
-  double wall_ms = 0;        // from before the fork to after the wait
-  double cpu_ms = 0;         // its own user and system time, which other load disturbs less
-  double peak_rss_mib = 0;   // its peak resident memory (the kernel's ru_maxrss)
+  bool clean = false;       // it exited with status 0
+  double wall_ms = 0;       // from before the fork to after the wait
+  double cpu_ms = 0;        // its own user and system time, which other load disturbs less
+  double peak_rss_mib = 0;  // its peak resident memory (the kernel's ru_maxrss)
 };
 
 // Runs `program` with `args`, its output and input on /dev/null, in this process's

@@ -45,8 +45,8 @@ void BM_MixOneSecondOf32LoopingVoices(benchmark::State& state) {
   }
   if (mixer.ActiveVoices() != SND_MIXER_VOICES) state.SkipWithError("a looping voice ended");
   // Seconds of CPU per second of sound: the fraction of real time.
-  state.counters["cpu_per_audio_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["cpu_per_audio_second"] = benchmark::Counter(
+      static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MixOneSecondOf32LoopingVoices)->Unit(benchmark::kMillisecond);
 

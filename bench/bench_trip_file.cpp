@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/program_state.h"
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "kits/dos/dos_path.h"
+#include "platform/program_state.h"
 
 namespace fs = std::filesystem;
 

@@ -31,6 +31,7 @@ constexpr BIOS_KEY Function(const char* name, uint16_t plain, uint16_t shifted, 
 }
 
 // The printable keys come first: typing a character takes the first key that gives it.
+// clang-format off
 constexpr BIOS_KEY g_keys[] = {
     Letter("a", 0x1E), Letter("b", 0x30), Letter("c", 0x2E), Letter("d", 0x20), Letter("e", 0x12),
     Letter("f", 0x21), Letter("g", 0x22), Letter("h", 0x23), Letter("i", 0x17), Letter("j", 0x24),
@@ -76,14 +77,14 @@ constexpr BIOS_KEY g_keys[] = {
     {"Kp-", 0x4A2D, 0x4A2D, 0x8E00, 0x4A00}, {"Kp+", 0x4E2B, 0x4E2B, 0x9000, 0x4E00},
     {"Kp/", 0x352F, 0x352F, 0x9500, 0xA400}, {"KpEnter", 0x1C0D, 0x1C0D, 0x1C0A, 0xA600},
 };
+// clang-format on
 
 // Other spellings that scripts may use for the named keys.
 constexpr struct {
   const char* alias;
   const char* name;
-} g_aliases[] = {{"Escape", "Esc"}, {"Return", "Enter"}, {"PageUp", "PgUp"},
-                 {"PageDown", "PgDn"}, {"Ins", "Insert"}, {"Del", "Delete"}};
-
+} g_aliases[] = {{"Escape", "Esc"},    {"Return", "Enter"}, {"PageUp", "PgUp"},
+                 {"PageDown", "PgDn"}, {"Ins", "Insert"},   {"Del", "Delete"}};
 
 bool IsLetterKey(const BIOS_KEY& key) {
   return key.name[1] == '\0' && std::isalpha(static_cast<unsigned char>(key.name[0]));

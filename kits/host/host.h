@@ -35,10 +35,10 @@ struct HOST_KEY {
 
 // One mouse change (motion or buttons), as the driver's event handler would see it.
 struct HOST_MOUSE_EVENT {
-  int x, y;        // position in screen pixels, clamped to the screen
-  int dx, dy;      // motion since the previous event, in screen pixels
-  int buttons;     // HOST_BUTTON_ bits after the change
-  uint32_t time;   // host milliseconds of the change
+  int x, y;       // position in screen pixels, clamped to the screen
+  int dx, dy;     // motion since the previous event, in screen pixels
+  int buttons;    // HOST_BUTTON_ bits after the change
+  uint32_t time;  // host milliseconds of the change
 };
 
 // Audio callback: fill `frames` frames of signed 16-bit interleaved samples. Runs on the
@@ -59,7 +59,11 @@ class HOST_BACKEND {
 
   // Opens the screen; the backend may give another size (the headless size setting). 0 on
   // success, -1 when no screen can be opened.
-  virtual int OpenScreen(int width, int height) { (void)width; (void)height; return -1; }
+  virtual int OpenScreen(int width, int height) {
+    (void)width;
+    (void)height;
+    return -1;
+  }
   // Closes the screen; later drawing goes nowhere.
   virtual void CloseScreen() {}
   // Size of the open screen in pixels (0 when none).
@@ -71,9 +75,17 @@ class HOST_BACKEND {
   // Tells the backend that pixels changed; it presents them from the next poll or wait.
   virtual void MarkScreenChanged() {}
   // Sets palette entries from 8-bit R, G, B triples; takes effect at the next present.
-  virtual void SetPalette(int first, int count, const uint8_t* rgb) { (void)first; (void)count; (void)rgb; }
+  virtual void SetPalette(int first, int count, const uint8_t* rgb) {
+    (void)first;
+    (void)count;
+    (void)rgb;
+  }
   // Reads palette entries back as 8-bit R, G, B triples.
-  virtual void GetPalette(int first, int count, uint8_t* rgb) const { (void)first; (void)count; (void)rgb; }
+  virtual void GetPalette(int first, int count, uint8_t* rgb) const {
+    (void)first;
+    (void)count;
+    (void)rgb;
+  }
   // Sets the window title.
   virtual void SetTitle(const char* title) { (void)title; }
 
@@ -85,13 +97,26 @@ class HOST_BACKEND {
   // True when a mouse is present (the headless "no mouse driver" setting makes it false).
   virtual bool MousePresent() const { return true; }
   // Takes the oldest queued mouse change; false when none is queued.
-  virtual bool ReadMouseEvent(HOST_MOUSE_EVENT* event) { (void)event; return false; }
+  virtual bool ReadMouseEvent(HOST_MOUSE_EVENT* event) {
+    (void)event;
+    return false;
+  }
   // Current mouse position and buttons.
-  virtual void GetMouseState(int* x, int* y, int* buttons) const { *x = 0; *y = 0; *buttons = 0; }
+  virtual void GetMouseState(int* x, int* y, int* buttons) const {
+    *x = 0;
+    *y = 0;
+    *buttons = 0;
+  }
   // Moves the mouse pointer (the driver's set-position service).
-  virtual void SetMousePosition(int x, int y) { (void)x; (void)y; }
+  virtual void SetMousePosition(int x, int y) {
+    (void)x;
+    (void)y;
+  }
   // Takes the oldest queued key stroke; false when none is queued.
-  virtual bool ReadKey(HOST_KEY* key) { (void)key; return false; }
+  virtual bool ReadKey(HOST_KEY* key) {
+    (void)key;
+    return false;
+  }
   // True when a key stroke is queued (without taking it).
   virtual bool KeyPending() const { return false; }
   // Current BIOS shift state.
@@ -114,7 +139,11 @@ class HOST_BACKEND {
 
   // Opens audio output with signed 16-bit samples; 0 on success, -1 when there is no device.
   virtual int OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) {
-    (void)rate; (void)channels; (void)callback; (void)user; return -1;
+    (void)rate;
+    (void)channels;
+    (void)callback;
+    (void)user;
+    return -1;
   }
   // Closes audio output; the callback is not called after this returns.
   virtual void CloseAudio() {}
@@ -125,9 +154,15 @@ class HOST_BACKEND {
   // --- observation (logs and pictures; used by the headless backend) ---
 
   // Records one line "kind text" in the host log (posted commands, sounds, beeps...).
-  virtual void Log(const char* kind, const char* text) { (void)kind; (void)text; }
+  virtual void Log(const char* kind, const char* text) {
+    (void)kind;
+    (void)text;
+  }
   // Writes the screen as seen through the palette to a PNG file; 0 on success.
-  virtual int SaveScreenshot(const char* path) { (void)path; return -1; }
+  virtual int SaveScreenshot(const char* path) {
+    (void)path;
+    return -1;
+  }
 };
 
 // The process's backend, chosen at first use from the environment (see host_settings.h).

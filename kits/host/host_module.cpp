@@ -54,8 +54,8 @@ HOST_MODULE_CREATE_FUNCTION HostOpenModule(const std::string& directory, const c
   return create;
 }
 
-std::unique_ptr<HOST_BACKEND> HostCreateModuleBackend(HOST_MODULE_CREATE_FUNCTION create,
-                                                      const HOST_SETTINGS& settings, std::string* error) {
+std::unique_ptr<HOST_BACKEND> HostCreateModuleBackend(HOST_MODULE_CREATE_FUNCTION create, const HOST_SETTINGS& settings,
+                                                      std::string* error) {
   char reason[512] = "";
   std::unique_ptr<HOST_BACKEND> backend(create(&settings, reason, sizeof reason));
   if (backend == nullptr) *error = reason[0] != '\0' ? reason : "the backend gave no reason";

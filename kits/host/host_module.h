@@ -42,5 +42,5 @@ using HOST_MODULE_CREATE_FUNCTION = decltype(&TarnwHostCreateBackend);
 HOST_MODULE_CREATE_FUNCTION HostOpenModule(const std::string& directory, const char* file, std::string* error);
 
 // A backend from a module's create entry point; null with *error saying why it cannot start.
-std::unique_ptr<HOST_BACKEND> HostCreateModuleBackend(HOST_MODULE_CREATE_FUNCTION create,
-                                                      const HOST_SETTINGS& settings, std::string* error);
+std::unique_ptr<HOST_BACKEND> HostCreateModuleBackend(HOST_MODULE_CREATE_FUNCTION create, const HOST_SETTINGS& settings,
+                                                      std::string* error);

@@ -31,7 +31,6 @@ bool ParseNumber(std::string_view text, long long low, long long high, long long
   return true;
 }
 
-
 // "WIDTHxHEIGHT" with sizes a frame buffer can reasonably have.
 bool ParseScreenSize(std::string_view text, int* width, int* height) {
   size_t x = text.find_first_of("xX");

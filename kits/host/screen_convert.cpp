@@ -14,8 +14,8 @@ void HostConvertScreen(const uint8_t* pixels, int width, int height, int pitch, 
                        void* target, int target_pitch) {
   for (int y = 0; y < height; ++y) {
     const uint8_t* source = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-    uint32_t* row =
-        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + static_cast<size_t>(y) * static_cast<size_t>(target_pitch));
+    uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) +
+                                                static_cast<size_t>(y) * static_cast<size_t>(target_pitch));
     for (int x = 0; x < width; ++x) row[x] = lookup[source[x]];
   }
 }

@@ -199,33 +199,22 @@ void HEADLESS_BACKEND::ApplyDueActions() {
 
 void HEADLESS_BACKEND::ApplyAction(const SCRIPT_ACTION& action) {
   switch (action.kind) {
-    case SCRIPT_MOVE:
-      MoveMouse(action.x, action.y, mouse_buttons_);
-      break;
-    case SCRIPT_PRESS:
-      MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ | action.button);
-      break;
-    case SCRIPT_RELEASE:
-      MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ & ~action.button);
-      break;
-    case SCRIPT_KEY:
-      keys_.push_back(action.key);
-      break;
+    case SCRIPT_MOVE: MoveMouse(action.x, action.y, mouse_buttons_); break;
+    case SCRIPT_PRESS: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ | action.button); break;
+    case SCRIPT_RELEASE: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ & ~action.button); break;
+    case SCRIPT_KEY: keys_.push_back(action.key); break;
     case SCRIPT_SHOT: {
       std::string path = ShotPath(action.text);
       std::error_code ec;
       std::filesystem::path parent = std::filesystem::path(path).parent_path();
       if (!parent.empty()) std::filesystem::create_directories(parent, ec);
       if (SaveScreenshot(path.c_str()) != 0) {
-        std::fprintf(stderr, "headless: script line %d: cannot write the screenshot %s\n", action.line,
-                     path.c_str());
+        std::fprintf(stderr, "headless: script line %d: cannot write the screenshot %s\n", action.line, path.c_str());
       }
       Log("shot", action.text.c_str());
       break;
     }
-    case SCRIPT_LOG:
-      Log("script", action.text.c_str());
-      break;
+    case SCRIPT_LOG: Log("script", action.text.c_str()); break;
   }
 }
 

@@ -11,8 +11,8 @@
 
 int WriteIndexedPng(const char* path, int width, int height, const uint8_t* pixels, int pitch,
                     const uint8_t* palette_rgb) {
-  if (path == nullptr || path[0] == '\0' || pixels == nullptr || palette_rgb == nullptr || width <= 0 ||
-      height <= 0 || pitch < width) {
+  if (path == nullptr || path[0] == '\0' || pixels == nullptr || palette_rgb == nullptr || width <= 0 || height <= 0 ||
+      pitch < width) {
     return -1;
   }
   std::vector<uint8_t> rgb(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);

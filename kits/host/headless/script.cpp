@@ -62,8 +62,7 @@ int ButtonFromName(std::string_view name) {
 
 // Parses one script line at the script's time `*now_ms`, appending its actions; an empty
 // string on success, else the reason it is refused.
-std::string ParseLine(std::string_view line, int line_number, uint64_t* now_ms,
-                      std::vector<SCRIPT_ACTION>* actions) {
+std::string ParseLine(std::string_view line, int line_number, uint64_t* now_ms, std::vector<SCRIPT_ACTION>* actions) {
   std::vector<std::string_view> words = SplitWords(line);
   std::string_view command = words[0];
   auto add = [&](SCRIPT_KIND kind) -> SCRIPT_ACTION& {

@@ -22,11 +22,11 @@ enum SCRIPT_KIND : uint8_t {
 struct SCRIPT_ACTION {
   uint64_t time_ms = 0;  // virtual milliseconds since the host started
   SCRIPT_KIND kind = SCRIPT_LOG;
-  int x = 0, y = 0;      // SCRIPT_MOVE: the position (not yet clamped to the screen)
-  int button = 0;        // SCRIPT_PRESS, SCRIPT_RELEASE: one HOST_BUTTON_ bit
-  HOST_KEY key{};        // SCRIPT_KEY: the stroke
-  std::string text;      // SCRIPT_SHOT: the file; SCRIPT_LOG: the text
-  int line = 0;          // the script line it came from
+  int x = 0, y = 0;  // SCRIPT_MOVE: the position (not yet clamped to the screen)
+  int button = 0;    // SCRIPT_PRESS, SCRIPT_RELEASE: one HOST_BUTTON_ bit
+  HOST_KEY key{};    // SCRIPT_KEY: the stroke
+  std::string text;  // SCRIPT_SHOT: the file; SCRIPT_LOG: the text
+  int line = 0;      // the script line it came from
 };
 
 // Why a script was refused, and where.

@@ -214,8 +214,8 @@ void SDL_BACKEND::SetMousePosition(int x, int y) {
   // The motion this causes lands where the state already is, so it queues nothing.
   if (window_ != nullptr && SDL_GetMouseFocus() == window_) {
     int wx = 0, wy = 0;
-    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(mouse_x_) + 0.5f, static_cast<float>(mouse_y_) + 0.5f,
-                              &wx, &wy);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(mouse_x_) + 0.5f, static_cast<float>(mouse_y_) + 0.5f, &wx,
+                              &wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
   }
 }
@@ -283,9 +283,7 @@ void SDL_BACKEND::HandleEvent(const SDL_Event& event) {
       if (SdlKeyStroke(sym, mods, shift, &stroke)) keys_.push_back(stroke);
       break;
     }
-    case SDL_MOUSEMOTION:
-      MoveMouse(event.motion.x, event.motion.y, mouse_buttons_);
-      break;
+    case SDL_MOUSEMOTION: MoveMouse(event.motion.x, event.motion.y, mouse_buttons_); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       int bit = 0;
@@ -303,8 +301,7 @@ void SDL_BACKEND::HandleEvent(const SDL_Event& event) {
         screen_dirty_ = true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

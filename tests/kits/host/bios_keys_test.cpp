@@ -17,6 +17,7 @@ TEST(BiosKeysTest, NamesGiveTheBiosStrokes) {
     const char* name;
     uint16_t code;
     uint16_t shift;
+    // clang-format off
   } cases[] = {
       {"Enter", 0x1C0D, 0},      {"Esc", 0x011B, 0},        {"Tab", 0x0F09, 0},
       {"Shift+Tab", 0x0F00, L},  {"Backspace", 0x0E08, 0},  {"Up", 0x4800, 0},
@@ -34,6 +35,7 @@ TEST(BiosKeysTest, NamesGiveTheBiosStrokes) {
       {"Ctrl+Alt+Delete", 0xA300, C | A},                   {"escape", 0x011B, 0},
       {"ENTER", 0x1C0D, 0},      {"kp7", 0x4737, 0},        {"Ctrl+[", 0x1A1B, C},
   };
+  // clang-format on
   for (const CASE& c : cases) {
     HOST_KEY key{0xFFFF, 0xFFFF};
     ASSERT_TRUE(BiosStrokeFromName(c.name, &key)) << c.name;
@@ -57,8 +59,8 @@ TEST(BiosKeysTest, EveryPrintableCharacterTypesItself) {
     EXPECT_EQ(key.code & 0xFF, c) << "0x" << std::hex << c;
     EXPECT_NE(key.code >> 8, 0) << "0x" << std::hex << c;
     // Shift is held exactly for the characters that need it.
-    bool shifted = (c >= 'A' && c <= 'Z') || std::string("~!@#$%^&*()_+{}|:\"<>?").find(static_cast<char>(c)) !=
-                                                std::string::npos;
+    bool shifted =
+        (c >= 'A' && c <= 'Z') || std::string("~!@#$%^&*()_+{}|:\"<>?").find(static_cast<char>(c)) != std::string::npos;
     EXPECT_EQ(key.shift, shifted ? L : 0) << "0x" << std::hex << c;
   }
   HOST_KEY key{};
@@ -73,10 +75,8 @@ TEST(BiosKeysTest, CapsLockTurnsOnlyLetters) {
     uint16_t shift;
     uint16_t code;
   } cases[] = {
-      {"a", HOST_SHIFT_CAPS_LOCK, 0x1E41},
-      {"a", HOST_SHIFT_CAPS_LOCK | HOST_SHIFT_RIGHT, 0x1E61},
-      {"1", HOST_SHIFT_CAPS_LOCK, 0x0231},
-      {"a", HOST_SHIFT_CAPS_LOCK | C, 0x1E01},
+      {"a", HOST_SHIFT_CAPS_LOCK, 0x1E41}, {"a", HOST_SHIFT_CAPS_LOCK | HOST_SHIFT_RIGHT, 0x1E61},
+      {"1", HOST_SHIFT_CAPS_LOCK, 0x0231}, {"a", HOST_SHIFT_CAPS_LOCK | C, 0x1E01},
       {"Tab", HOST_SHIFT_RIGHT, 0x0F00},
   };
   for (const CASE& c : cases) {

@@ -29,8 +29,8 @@ TEST(HostModuleTest, FilesThatAreNoUsableModuleAreRefusedAndNamed) {
       {temp, "garbage.so", "invalid ELF header"},
       {temp, "empty.so", "file too short"},
       {fakes, "fake_module_old.so",
-       "built for host interface " + std::to_string(HOST_MODULE_INTERFACE_VERSION - 1) +
-           ", this program needs " + version},
+       "built for host interface " + std::to_string(HOST_MODULE_INTERFACE_VERSION - 1) + ", this program needs " +
+           version},
       {fakes, "fake_module_no_create.so", "undefined symbol: TarnwHostCreateBackend"},
   };
   for (const CASE& c : cases) {

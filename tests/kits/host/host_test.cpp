@@ -61,11 +61,12 @@ TEST(HostSettingsTest, BadValuesKeepTheirDefaultsAndAreNamed) {
     const char* name;
     const char* value;
   } cases[] = {
-      {"TARNW_HOST", "vga"},         {"TARNW_SCALE", "0"},          {"TARNW_SCALE", "2x"},
-      {"TARNW_SCREEN", "640"},       {"TARNW_SCREEN", "0x480"},     {"TARNW_SCREEN", "640x-1"},
-      {"TARNW_SCREEN", "x"},         {"TARNW_NOMOUSE", "yes"},      {"TARNW_EPOCH", "-1"},
-      {"TARNW_EPOCH", "99999999999999999999"},                      {"TARNW_TIME_LIMIT", "0"},
-      {"TARNW_TIME_LIMIT", "4294967296"},
+      {"TARNW_HOST", "vga"},     {"TARNW_SCALE", "0"},
+      {"TARNW_SCALE", "2x"},     {"TARNW_SCREEN", "640"},
+      {"TARNW_SCREEN", "0x480"}, {"TARNW_SCREEN", "640x-1"},
+      {"TARNW_SCREEN", "x"},     {"TARNW_NOMOUSE", "yes"},
+      {"TARNW_EPOCH", "-1"},     {"TARNW_EPOCH", "99999999999999999999"},
+      {"TARNW_TIME_LIMIT", "0"}, {"TARNW_TIME_LIMIT", "4294967296"},
   };
   const HOST_SETTINGS defaults;
   for (const CASE& c : cases) {

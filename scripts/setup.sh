@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing need on Debian 12 (apt-get; sudo when not root).
 set -euo pipefail
-packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-dev
+packages=(build-essential cmake ninja-build pkg-config clang libclang-rt-dev clang-format
           libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev espeak-ng)
 missing=()
 for p in "${packages[@]}"; do

@@ -3,6 +3,7 @@
 #include "kits/gfx/gfx_bitmap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
 
 #include "kits/gfx/gfx_port.h"
@@ -33,10 +34,12 @@ int GfxCompleteMemoryBitmap(GFX_BITMAP* bitmap, int32_t device) {
     return -1;
   const size_t pitch = static_cast<size_t>(bitmap->width);
   auto* rows = new (std::nothrow) uint8_t*[static_cast<size_t>(bitmap->height)];
-  auto* pixels = new (std::nothrow) uint8_t[pitch * static_cast<size_t>(bitmap->height)]();
+  // The pixels come from the standard allocator, whose failure is the caller's to report; a
+  // cleared block of it costs no memory until it is drawn on.
+  auto* pixels = static_cast<uint8_t*>(std::calloc(pitch * static_cast<size_t>(bitmap->height), 1));
   if (rows == nullptr || pixels == nullptr) {
     delete[] rows;
-    delete[] pixels;
+    std::free(pixels);
     return -2;
   }
   for (int32_t y = 0; y < bitmap->height; ++y) rows[y] = pixels + pitch * static_cast<size_t>(y);
@@ -51,7 +54,7 @@ void GfxReleaseBitmap(GFX_BITMAP* bitmap) {
   if (bitmap == nullptr) return;
   if (bitmap->device == GFX_DEVICE_MEMORY) {
     delete[] bitmap->rows;
-    delete[] bitmap->pixels;
+    std::free(bitmap->pixels);
   }
   *bitmap = GFX_BITMAP{};
 }

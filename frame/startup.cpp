@@ -11,7 +11,6 @@
 #include "frame/install_list.h"
 #include "frame/main_loop.h"
 #include "frame/switches.h"
-#include "kits/dos/dos_crt.h"
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_memory.h"
 #include "kits/dos/dos_path.h"
@@ -68,7 +67,7 @@ int OpenDataContainers() {
 
 int CriticalErrorHandler(unsigned, unsigned) { return 0; }
 
-int DosProgramMain(int argc, char* argv[]) {
+int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers) {
   const PROGRAM_SWITCHES switches = ParseSwitches(argc, argv);
 
   // 1. Keep what interrupt-time code touches in memory.
@@ -173,5 +172,5 @@ int DosProgramMain(int argc, char* argv[]) {
 
   // 22 to 28, the main loop and the shutdown. Steps 19 (the scene) and 26 (the error
   // system and the help window) come with the parts that provide them.
-  return RunProgramLoop(g_program.display, nullptr, g_program.trophy_table, &search_path, ProgramInstallList());
+  return RunProgramLoop(g_program.display, nullptr, g_program.trophy_table, &search_path, installers);
 }

@@ -1,13 +1,17 @@
-// TARNW's install list: every folder above the frame that connects builders or handlers to
-// the main window is named here, in the order its tables are filled.
+// TARNW's entry and its install list: every folder above the frame that connects builders or
+// handlers to the main window is named here, in the order its tables are filled.
 #include "frame/install_list.h"
-
+#include "frame/startup.h"
+#include "kits/dos/dos_crt.h"
 #include "screens/intro_windows.h"
 
-const PROGRAM_INSTALLER* ProgramInstallList() {
-  static const PROGRAM_INSTALLER kInstallers[] = {
-      InstallIntroWindows,  // the logo, the intro and the start menu
-      nullptr,
-  };
-  return kInstallers;
-}
+namespace {
+
+const PROGRAM_INSTALLER kInstallers[] = {
+    InstallIntroWindows,  // the logo, the intro and the start menu
+    nullptr,
+};
+
+}  // namespace
+
+int DosProgramMain(int argc, char* argv[]) { return RunTarnw(argc, argv, kInstallers); }

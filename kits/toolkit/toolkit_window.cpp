@@ -120,11 +120,16 @@ void UIW_WINDOW::SetCurrent(TOOLKIT_WINDOW_OBJECT* child) {
   current_ = child;
   if (child != nullptr) child->status |= WOS_CURRENT;
   // Once on screen, the object losing the focus is told (fields check their entry then) and
-  // the new one is redrawn as current.
+  // drawn again without it, whatever moved the focus, and the new one is redrawn as current.
   if (true_region.right < true_region.left) return;
   if (old != nullptr) {
     TOOLKIT_EVENT leave(EVT_NON_CURRENT);
     old->HandleEvent(leave);
+    if (current_ == child && old->parent == this && old->true_region.right >= old->true_region.left) {
+      TOOLKIT_EVENT redisplay(EVT_REDISPLAY);
+      redisplay.region = old->true_region;
+      old->HandleEvent(redisplay);
+    }
   }
   if (child != nullptr && current_ == child && child->true_region.right >= child->true_region.left) {
     TOOLKIT_EVENT redisplay(EVT_REDISPLAY_CURRENT);

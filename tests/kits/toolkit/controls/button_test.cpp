@@ -52,6 +52,47 @@ TEST_F(ButtonTest, PressPostsTheValueAndCallsTheUserFunctionOnlyWhenCompleted) {
   }
 }
 
+TEST_F(ButtonTest, OnlyTheFocusedButtonLooksFocusedAfterEachPress) {
+  TOOLKIT_BUTTON* buttons[3] = {AddButton("One", 10, 10), AddButton("Two", 10, 50), AddButton("Three", 10, 90)};
+  Show();
+  const TOOLKIT_RECT area{dialog_->true_region.left, dialog_->true_region.top, dialog_->true_region.right,
+                          buttons[2]->true_region.bottom + 2};
+  auto screen = [&] {
+    std::vector<uint8_t> pixels;
+    for (int y = area.top; y <= area.bottom; ++y)
+      for (int x = area.left; x <= area.right; ++x) pixels.push_back(Screen(x, y));
+    return pixels;
+  };
+  // Presses let go beside the button (nothing chosen), a full click, Tab and a click back:
+  // after each, the screen is what a full redraw of the window gives.
+  struct STEP {
+    const char* name;
+    int press;  // the button pressed, or -1 for Tab
+    bool let_go_outside;
+    int current;
+  };
+  for (const STEP& step :
+       {STEP{"press Two", 1, true, 1}, STEP{"press Three", 2, true, 2}, STEP{"click One", 0, false, 0},
+        STEP{"Tab", -1, false, 1}, STEP{"click Three", 2, false, 2}}) {
+    SCOPED_TRACE(step.name);
+    if (step.press < 0) {
+      Keys({"Tab"});
+    } else {
+      const TOOLKIT_RECT r = buttons[step.press]->true_region;
+      const int32_t to_x = step.let_go_outside ? r.right + 40 : r.left + 3;
+      Drag(r.left + 3, r.top + 3, to_x, r.top + 3);
+    }
+    Drain();
+    ASSERT_EQ(dialog_->Current(), buttons[step.current]);
+    const std::vector<uint8_t> shown = screen();
+    dialog_->Draw();
+    const std::vector<uint8_t> redrawn = screen();
+    size_t stale = 0;
+    for (size_t i = 0; i < shown.size(); ++i) stale += shown[i] != redrawn[i] ? 1 : 0;
+    EXPECT_EQ(stale, 0u) << "pixels left from an earlier focus";
+  }
+}
+
 TEST_F(ButtonTest, ButtonWithoutSendMessagePostsNothingButStillNotifies) {
   auto* button = AddButton("Plain", 10, 10, 0);
   Show();

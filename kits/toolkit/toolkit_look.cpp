@@ -48,6 +48,27 @@ void LookPressed(int32_t sid, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip) {
   Edge(sid, r, LOOK_DARK_GREY, LOOK_WHITE, clip);
 }
 
+void LookButton(int32_t sid, const TOOLKIT_RECT& r, bool pressed, const TOOLKIT_RECT* clip) {
+  if (g_toolkit.display == nullptr || r.right - r.left < 4 || r.bottom - r.top < 4) return;
+  LookFill(sid, LookInset(r, 1), LOOK_GREY, clip);
+  // The outline leaves its corners out, which rounds the button off as the desktops did.
+  Line(sid, r.left + 1, r.top, r.right - 1, r.top, LOOK_BLACK, clip);
+  Line(sid, r.left + 1, r.bottom, r.right - 1, r.bottom, LOOK_BLACK, clip);
+  Line(sid, r.left, r.top + 1, r.left, r.bottom - 1, LOOK_BLACK, clip);
+  Line(sid, r.right, r.top + 1, r.right, r.bottom - 1, LOOK_BLACK, clip);
+  const TOOLKIT_RECT inner = LookInset(r, 1);
+  if (pressed) {
+    Line(sid, inner.left, inner.top, inner.right, inner.top, LOOK_DARK_GREY, clip);
+    Line(sid, inner.left, inner.top, inner.left, inner.bottom, LOOK_DARK_GREY, clip);
+    return;
+  }
+  // Two pixels a side, so the bevel still reads at the screen's own size.
+  Edge(sid, inner, LOOK_WHITE, LOOK_DARK_GREY, clip);
+  Edge(sid, LookInset(inner, 1), LOOK_WHITE, LOOK_DARK_GREY, clip);
+}
+
+TOOLKIT_RECT LookButtonFace(const TOOLKIT_RECT& r) { return LookInset(r, 3); }
+
 TOOLKIT_RECT LookSunkenInside(const TOOLKIT_RECT& r) { return LookInset(r, 2); }
 
 void LookSunken(int32_t sid, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT_RECT* clip) {

@@ -17,6 +17,12 @@ void LookFrame(int32_t screen_id, const TOOLKIT_RECT& r, int32_t colour, const T
 void LookRaised(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
 // A pressed face: grey, dark grey top-left edge, white bottom-right edge.
 void LookPressed(int32_t screen_id, const TOOLKIT_RECT& r, const TOOLKIT_RECT* clip);
+// A push button: a black outline whose corner pixels are left to the background, inside it a
+// grey face with a two-pixel bevel (white top-left, dark grey bottom-right), or, pressed, a
+// one-pixel shadow along the top and left.
+void LookButton(int32_t screen_id, const TOOLKIT_RECT& r, bool pressed, const TOOLKIT_RECT* clip);
+// The face of a push button inside its outline and bevel (the caption and bitmap go here).
+TOOLKIT_RECT LookButtonFace(const TOOLKIT_RECT& r);
 // A sunken well (fields and lists): dark grey and black outer edges at the top-left, white
 // and grey at the bottom-right, the inside filled with `paper` (-1: left as it is).
 void LookSunken(int32_t screen_id, const TOOLKIT_RECT& r, int32_t paper, const TOOLKIT_RECT* clip);

@@ -170,8 +170,9 @@ void TOOLKIT_BUTTON::Draw() {
   } else {
     status &= ~WOS_SELECTED;
   }
-  uint32_t state = ToolkitDrawState(this);
-  if (pressed_) state |= PM_SPECIAL;
+  // The focus shows as the dotted frame alone: a caption keeps the colours of the plain
+  // state (black on the grey face), focused, pressed or under the pointer alike.
+  const uint32_t state = ToolkitDrawState(this) & ~(PM_CURRENT | PM_SPECIAL);
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, state);
   const int32_t ink = PaletteInk(palette);
   const int32_t paper = PalettePaper(palette);
@@ -199,16 +200,14 @@ void TOOLKIT_BUTTON::Draw() {
     return;
   }
 
-  if (pressed_) {
-    LookPressed(screen_id, r, clip);
-  } else if ((button_flags & BTF_NO_3D) != 0) {
+  if ((button_flags & BTF_NO_3D) != 0) {
     LookFill(screen_id, r, LOOK_GREY, clip);
   } else {
-    LookRaised(screen_id, r, clip);
+    LookButton(screen_id, r, pressed_, clip);
   }
   // The face moves one pixel down and right while pressed.
   const int32_t shift = pressed_ ? 1 : 0;
-  const TOOLKIT_RECT face = LookInset(r, 2);
+  const TOOLKIT_RECT face = LookButtonFace(r);
   if (LoadBitmap()) {
     const int32_t x = r.left + (r.right - r.left + 1 - bitmap_width_) / 2 + shift;
     const int32_t y = r.top + (r.bottom - r.top + 1 - bitmap_height_) / 2 + shift;
@@ -220,7 +219,11 @@ void TOOLKIT_BUTTON::Draw() {
     if ((object_flags & WOF_RIGHT_TEXT) != 0) x = face.right - 2 - w;
     LookText(screen_id, x + shift, text_top + shift, text_.c_str(), ink, paper, &face, true);
   }
-  if (current) LookFocus(screen_id, LookInset(r, 3), clip);
+  if (current) {
+    const TOOLKIT_RECT focus = LookInset(face, 1);
+    LookFocus(screen_id, TOOLKIT_RECT{focus.left + shift, focus.top + shift, focus.right + shift, focus.bottom + shift},
+              clip);
+  }
 }
 
 bool ToolkitButtonHotKey(UIW_WINDOW* window, TOOLKIT_EVENT& event) {

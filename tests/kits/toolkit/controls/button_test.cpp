@@ -93,6 +93,55 @@ TEST_F(ButtonTest, OnlyTheFocusedButtonLooksFocusedAfterEachPress) {
   }
 }
 
+TEST_F(ButtonTest, FaceHasAnOutlineATwoPixelBevelAndABlackCaptionInEveryState) {
+  auto* other = AddButton("Other", 10, 60);
+  auto* button = new TOOLKIT_BUTTON(10, 10, 100, "Caption", BTF_SEND_MESSAGE, WOF_PIXEL_UNITS | WOF_CENTRE_TEXT,
+                                    nullptr, kValue, nullptr);
+  dialog_->Add(button);
+  Show();
+  const TOOLKIT_RECT r = button->true_region;
+  const int32_t mid_y = (r.top + r.bottom) / 2, mid_x = (r.left + r.right) / 2;
+  struct CASE {
+    const char* name;
+    bool focused, pressed;
+  };
+  for (const CASE& c : {CASE{"plain", false, false}, CASE{"focused", true, false}, CASE{"pressed", true, true}}) {
+    SCOPED_TRACE(c.name);
+    dialog_->SetCurrent(c.focused ? static_cast<TOOLKIT_WINDOW_OBJECT*>(button) : other);
+    if (c.pressed) Mouse(mid_x, mid_y, MOUSE_LEFT_CHANGED | MOUSE_LEFT_DOWN);
+    button->Draw();
+    for (auto [x, y] : {std::pair{r.left, mid_y}, {r.right, mid_y}, {mid_x, r.top}, {mid_x, r.bottom}}) {
+      EXPECT_EQ(Screen(x, y), LOOK_BLACK) << "outline at " << x << "," << y;
+    }
+    const uint8_t top_left = c.pressed ? LOOK_DARK_GREY : LOOK_WHITE;
+    EXPECT_EQ(Screen(r.left + 1, mid_y), top_left);
+    EXPECT_EQ(Screen(r.left + 2, mid_y), c.pressed ? LOOK_GREY : LOOK_WHITE);
+    if (!c.pressed) {
+      EXPECT_EQ(Screen(r.right - 2, mid_y), LOOK_DARK_GREY);
+    }
+    // Inside the bevel only the grey face, the black caption and the black focus dots.
+    int black = 0, other_colours = 0;
+    for (int y = r.top + 3; y <= r.bottom - 3; ++y) {
+      for (int x = r.left + 3; x <= r.right - 3; ++x) {
+        const uint8_t p = Screen(x, y);
+        if (p == LOOK_BLACK) ++black;
+        if (p != LOOK_BLACK && p != LOOK_GREY) ++other_colours;
+      }
+    }
+    EXPECT_GT(black, 20);
+    EXPECT_EQ(other_colours, 0);
+    // The focus is a dotted frame inside the face: every other pixel of its top side.
+    const int32_t dots_y = r.top + 4 + (c.pressed ? 1 : 0);
+    int dots = 0;
+    for (int x = r.left + 6; x <= r.left + 20; ++x) dots += Screen(x, dots_y) == LOOK_BLACK ? 1 : 0;
+    EXPECT_EQ(dots >= 7 && dots <= 8, c.focused) << dots << " dots";
+    if (!c.focused) {
+      EXPECT_EQ(dots, 0);
+    }
+    if (c.pressed) Mouse(r.right + 40, mid_y, MOUSE_LEFT_CHANGED);
+  }
+}
+
 TEST_F(ButtonTest, ButtonWithoutSendMessagePostsNothingButStillNotifies) {
   auto* button = AddButton("Plain", 10, 10, 0);
   Show();

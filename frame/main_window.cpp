@@ -146,6 +146,13 @@ int32_t MAIN_WINDOW::Exit() {
   return CMD_EXIT;
 }
 
+int32_t MAIN_WINDOW::CloseRequested() {
+  // With no trip to lose the window's close button ends the program at once, as Ctrl+Break
+  // does; during a trip it asks the abort-trip question, as Alt+F4 does.
+  if (mode == MODE_NONE || mode == MODE_NO_TRIP) return EVT_EXIT;
+  return Exit();
+}
+
 void MAIN_WINDOW::RemoveIntroScreen() {
   if (intro_screen == nullptr) return;
   intro_screen->advanced_flags &= ~WOAF_NO_CLOSE;
@@ -289,6 +296,7 @@ int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
 int32_t MAIN_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
   const int32_t type = event.type;
   if (type == CMD_EXIT && mode != MODE_NONE) return Exit();
+  if (type == EVT_CLOSE_REQUEST) return CloseRequested();
   if (type == DEV_KEYBOARD) {
     for (const auto& row : kHotKeys) {
       if (row.key == 0) break;

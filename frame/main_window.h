@@ -122,6 +122,7 @@ class MAIN_WINDOW : public UIW_WINDOW {
 
  private:
   int32_t Exit();
+  int32_t CloseRequested();
   int32_t RouteInternal(TOOLKIT_EVENT& event);
   int32_t ClockTick();
   void StartFromIntro();

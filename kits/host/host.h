@@ -121,6 +121,9 @@ class HOST_BACKEND {
   virtual bool KeyPending() const { return false; }
   // Current BIOS shift state.
   virtual uint16_t ShiftState() const { return 0; }
+  // Takes a request to close the program's window (its close button): true once for each
+  // request; false when none waits.
+  virtual bool TakeCloseRequest() { return false; }
 
   // --- time ---
 

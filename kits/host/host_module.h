@@ -12,7 +12,7 @@
 // The interface a module and the host must share. Raise it whenever HOST_BACKEND,
 // HOST_SETTINGS or the entry points below change, so that a module left over from another
 // build is refused instead of called.
-constexpr int HOST_MODULE_INTERFACE_VERSION = 1;
+constexpr int HOST_MODULE_INTERFACE_VERSION = 2;
 
 // The SDL2 backend's module, in the directory of the programs.
 constexpr char HOST_SDL_MODULE_FILE[] = "tarnw_host_sdl.so";

@@ -54,6 +54,8 @@ int32_t TOOLKIT_EVENT_MANAGER::Get(TOOLKIT_EVENT* event, int32_t flags) {
   for (;;) {
     if ((flags & QUEUE_GET_NO_POLL) == 0) {
       Host().Poll();
+      // The window's close button comes first, as an exit request from the keyboard does.
+      if (Host().TakeCloseRequest()) queue_.Put(TOOLKIT_EVENT(EVT_CLOSE_REQUEST), QUEUE_PUT_FRONT);
       PollDevices();
     }
     if (queue_.Take(event, flags)) return event->type;

@@ -55,6 +55,7 @@ class TOOLKIT_EVENT_MANAGER {
   bool Put(const TOOLKIT_EVENT& event, int32_t flags);
   // Fills `event` with the next queued event and returns its type. Flags 0 wait (sleeping in
   // the host between polls); QUEUE_GET_NO_WAIT polls once and returns EVT_UNHANDLED when empty.
+  // A press of the host window's close button is queued first as EVT_CLOSE_REQUEST.
   int32_t Get(TOOLKIT_EVENT* event, int32_t flags);
   // Polls every device once, in adding order.
   void PollDevices();

@@ -41,6 +41,7 @@ enum : int32_t {
   EVT_SUBTRACT = -20,
   EVT_DEFINE_REGIONS = -21,
   EVT_RESTORE = -25,
+  EVT_CLOSE_REQUEST = -40,  // the host window's close button (the main window decides)
   EVT_POSITION = -100,
   EVT_MOVED = -200,
   EVT_REDISPLAY_REGION = -202,

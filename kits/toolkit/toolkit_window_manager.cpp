@@ -123,6 +123,14 @@ TOOLKIT_WINDOW_OBJECT* TOOLKIT_WINDOW_MANAGER::WindowAt(int32_t x, int32_t y) co
   return nullptr;
 }
 
+TOOLKIT_WINDOW_OBJECT* TOOLKIT_WINDOW_MANAGER::MainWindow() const {
+  if (main_screen_id == 0) return nullptr;
+  for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
+    if (window->screen_id == main_screen_id) return window;
+  }
+  return nullptr;
+}
+
 TOOLKIT_WINDOW_OBJECT* TOOLKIT_WINDOW_MANAGER::ModalWindow() const {
   for (TOOLKIT_WINDOW_OBJECT* window : windows_) {
     if ((window->advanced_flags & WOAF_TEMPORARY) != 0) continue;
@@ -192,6 +200,13 @@ int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
     case EVT_HELP:
       if (g_toolkit.help_system != nullptr) g_toolkit.help_system->ShowTopic(this, front->help_context);
       return EVT_HELP;
+    case EVT_CLOSE_REQUEST: {
+      // The main window decides what closing the program's window means; without one that
+      // takes it, the program ends.
+      TOOLKIT_WINDOW_OBJECT* main = MainWindow();
+      const int32_t answer = main != nullptr ? main->HandleEvent(event) : EVT_UNHANDLED;
+      return answer == EVT_UNHANDLED ? EVT_EXIT : answer;
+    }
     case DEV_MOUSE: return RouteMouse(event);
     default: break;
   }
@@ -226,8 +241,9 @@ void ToolkitRunNestedLoop(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_NESTED_ST
     events->Get(&event, QUEUE_GET_WAIT);
     const int32_t what = step ? step(event) : NESTED_HANDLE;
     if (what == NESTED_END) break;
-    if (event.type == EVT_EXIT || (what == NESTED_KEEP && kept_commands < TOOLKIT_NESTED_KEEP_LIMIT)) {
-      if (event.type != EVT_EXIT) ++kept_commands;
+    const bool exit_request = event.type == EVT_EXIT || event.type == EVT_CLOSE_REQUEST;
+    if (exit_request || (what == NESTED_KEEP && kept_commands < TOOLKIT_NESTED_KEEP_LIMIT)) {
+      if (!exit_request) ++kept_commands;
       kept.push_back(event);
       continue;
     }

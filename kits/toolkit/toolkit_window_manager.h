@@ -38,7 +38,8 @@ class TOOLKIT_WINDOW_MANAGER {
   // Removes a window without deleting it (EVT_NON_CURRENT, then EVT_SUBTRACT); false when absent.
   bool Subtract(TOOLKIT_WINDOW_OBJECT* window);
   // Handles one event: closes, help, mouse routing with modal refusal; the rest goes to the
-  // front window. EVT_EXIT passes through; EVT_NO_WINDOW when no window is left.
+  // front window. EVT_EXIT passes through; EVT_NO_WINDOW when no window is left. The close
+  // request goes to the main window, and becomes EVT_EXIT when none takes it.
   virtual int32_t HandleEvent(TOOLKIT_EVENT& event);
 
   // The front window (null when none).
@@ -49,6 +50,8 @@ class TOOLKIT_WINDOW_MANAGER {
   bool Contains(const TOOLKIT_WINDOW_OBJECT* window) const;
   // Removes and (unless WOAF_NO_DESTROY) deletes a window; false when absent.
   bool CloseWindow(TOOLKIT_WINDOW_OBJECT* window);
+  // The window of main_screen_id (null when none is in the list).
+  TOOLKIT_WINDOW_OBJECT* MainWindow() const;
 
   TOOLKIT_EXIT_FUNCTION exit_function;
   int32_t main_screen_id = 0;  // screen id of the main window (0 none)
@@ -85,6 +88,6 @@ constexpr size_t TOOLKIT_NESTED_KEEP_LIMIT = 16;
 
 // Runs the toolkit's events while `window` stays in the window manager's list, as a modal
 // box waits for its answer: `step` (may be empty) decides for each event, the others go to
-// the window manager. Exit requests and the events kept are queued again, in their order,
-// when the wait ends, so the main loop and the windows behind still get them.
+// the window manager. Exit requests (EVT_EXIT, the close request) and the events kept are
+// queued again, in their order, when the wait ends, so the main loop and the windows behind still get them.
 void ToolkitRunNestedLoop(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_NESTED_STEP& step);

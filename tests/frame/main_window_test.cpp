@@ -197,6 +197,40 @@ TEST_F(MainWindowTest, ExitFollowsTheModeAndWaitsForTheExitSound) {
   }
 }
 
+TEST_F(MainWindowTest, WindowCloseButtonEndsWithoutATripAndAsksDuringOne) {
+  struct CASE {
+    int32_t mode, answer;
+    bool dialog_in_front;
+    int questions;
+    int32_t handled;
+    std::vector<int32_t> posted;
+  } cases[] = {
+      {MODE_NONE, 1, false, 0, EVT_EXIT, {}},     // logo, intro and start menu: ends at once
+      {MODE_NONE, 1, true, 0, EVT_EXIT, {}},      // whatever window is in front
+      {MODE_NO_TRIP, 1, false, 0, EVT_EXIT, {}},  // a trip has ended
+      {MODE_DOCK, 0, false, 1, CMD_EXIT, {}},     // Cancel keeps the trip
+      {MODE_DOCK, 1, true, 1, CMD_EXIT, {EVT_EXIT}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " answer " << c.answer << " dialog " << c.dialog_in_front);
+    main_->mode = c.mode;
+    subjects_.answer = c.answer;
+    subjects_.questions = 0;
+    sound_log_->Mark();
+    auto* dialog = c.dialog_in_front ? new UIW_WINDOW(100, 100, 200, 100, 0x44, WOAF_MODAL, 0) : nullptr;
+    if (dialog != nullptr) windows_->Add(dialog);
+    host_->RequestClose();
+    TOOLKIT_EVENT event;
+    ASSERT_EQ(events_->Get(&event, QUEUE_GET_NO_WAIT), EVT_CLOSE_REQUEST);
+    EXPECT_EQ(windows_->HandleEvent(event), c.handled);
+    EXPECT_EQ(subjects_.questions, c.questions);
+    EXPECT_EQ(Drain(), c.posted);
+    // As Ctrl+Break, no exit comment without a trip; after the question, as Alt+F4.
+    EXPECT_EQ(sound_log_->Played(), c.posted.empty() ? std::vector<int32_t>{} : std::vector<int32_t>{SOUND_EXIT});
+    if (dialog != nullptr) windows_->CloseWindow(dialog);
+  }
+}
+
 TEST_F(MainWindowTest, SystemMenuCloseAsksForTheExit) {
   main_->mode = MODE_NO_TRIP;
   const TOOLKIT_RECT box = main_->Support()[0]->true_region;  // the system button

@@ -225,12 +225,15 @@ TEST_F(MessageBoxTest, AbortTripTakesTheParentsTitleAndCreateErrorBeepsWithoutWa
 }
 
 TEST_F(MessageBoxTest, ExitRequestDuringAQuestionIsQueuedAgainAfterIt) {
-  ANSWER_DEVICE* player = Answer({TOOLKIT_EVENT(EVT_EXIT), TOOLKIT_EVENT(CMD_QUESTION_NO)});
-  EXPECT_EQ(RunQuestionBox(nullptr, CreateQuestionBox(nullptr, 0, "Q", "Sure?", nullptr, nullptr, nullptr)), 0);
-  const std::vector<int32_t> left = Drain();
-  EXPECT_EQ(std::count(left.begin(), left.end(), EVT_EXIT), 1);
-  events_->Subtract(player);
-  delete player;
+  for (int32_t request : {int32_t{EVT_EXIT}, int32_t{EVT_CLOSE_REQUEST}}) {
+    SCOPED_TRACE(request);
+    ANSWER_DEVICE* player = Answer({TOOLKIT_EVENT(request), TOOLKIT_EVENT(CMD_QUESTION_NO)});
+    EXPECT_EQ(RunQuestionBox(nullptr, CreateQuestionBox(nullptr, 0, "Q", "Sure?", nullptr, nullptr, nullptr)), 0);
+    const std::vector<int32_t> left = Drain();
+    EXPECT_EQ(std::count(left.begin(), left.end(), request), 1);
+    events_->Subtract(player);
+    delete player;
+  }
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ void HEADLESS_BACKEND::SetMousePosition(int x, int y) {
   mouse_y_ = std::clamp(y, 0, settings_.screen_height - 1);
 }
 
+bool HEADLESS_BACKEND::TakeCloseRequest() {
+  const bool requested = close_requested_;
+  close_requested_ = false;
+  return requested;
+}
+
 bool HEADLESS_BACKEND::ReadKey(HOST_KEY* key) {
   if (keys_.empty()) return false;
   *key = keys_.front();
@@ -104,7 +110,7 @@ void HEADLESS_BACKEND::WaitForInput(uint32_t max_ms) {
   const uint64_t deadline = now_us_ + static_cast<uint64_t>(max_ms) * 1000;
   for (;;) {
     ApplyDueActions();
-    if (!keys_.empty() || !mouse_events_.empty()) return;
+    if (!keys_.empty() || !mouse_events_.empty() || close_requested_) return;
     if (next_action_ >= script_.size()) {
       if (!script_end_sent_) {
         // Nothing more will come: a Ctrl+Break lets the program end instead of waiting forever.
@@ -203,6 +209,7 @@ void HEADLESS_BACKEND::ApplyAction(const SCRIPT_ACTION& action) {
     case SCRIPT_PRESS: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ | action.button); break;
     case SCRIPT_RELEASE: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ & ~action.button); break;
     case SCRIPT_KEY: keys_.push_back(action.key); break;
+    case SCRIPT_CLOSE: RequestClose(); break;
     case SCRIPT_SHOT: {
       std::string path = ShotPath(action.text);
       std::error_code ec;

@@ -39,6 +39,7 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   void SetMousePosition(int x, int y) override;
   bool ReadKey(HOST_KEY* key) override;
   bool KeyPending() const override { return !keys_.empty(); }
+  bool TakeCloseRequest() override;
 
   uint32_t Milliseconds() override;
   int64_t UnixSeconds() override;
@@ -59,6 +60,8 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   uint64_t VirtualMicroseconds() const { return now_us_; }
   // The window title set last.
   const std::string& Title() const { return title_; }
+  // A press of the window's close button, as the script's close line gives.
+  void RequestClose() { close_requested_ = true; }
   // Moves the virtual clock on (running the audio device), as a wait would; ends the run when
   // the time limit passes.
   void AdvanceMicroseconds(uint64_t us);
@@ -84,6 +87,7 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
 
   std::deque<HOST_KEY> keys_;
   std::deque<HOST_MOUSE_EVENT> mouse_events_;
+  bool close_requested_ = false;
   int mouse_x_ = 0, mouse_y_ = 0, mouse_buttons_ = 0;
 
   HOST_AUDIO_CALLBACK audio_callback_ = nullptr;

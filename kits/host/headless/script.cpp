@@ -139,6 +139,11 @@ std::string ParseLine(std::string_view line, int line_number, uint64_t* now_ms, 
     add(SCRIPT_SHOT).text = std::string(file);
     return "";
   }
+  if (command == "close") {
+    if (words.size() != 1) return "close takes nothing after it";
+    add(SCRIPT_CLOSE);
+    return "";
+  }
   if (command == "log") {
     add(SCRIPT_LOG).text = std::string(RestOfLine(line));
     return "";

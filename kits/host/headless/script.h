@@ -16,6 +16,7 @@ enum SCRIPT_KIND : uint8_t {
   SCRIPT_KEY,
   SCRIPT_SHOT,
   SCRIPT_LOG,
+  SCRIPT_CLOSE,
 };
 
 // One action at its virtual time.
@@ -45,6 +46,7 @@ struct SCRIPT_ERROR {
 //   type TEXT                the rest of the line, one stroke per character
 //   shot FILE                a PNG screenshot (relative names go under TARNW_SHOTS)
 //   log TEXT                 the line "script TEXT" in the host log
+//   close                    the window's close button is pressed
 //
 // Blank lines and lines starting with '#' are skipped.
 //

@@ -58,6 +58,11 @@ class SDL_BACKEND : public HOST_BACKEND {
   bool ReadKey(HOST_KEY* key) override;
   bool KeyPending() const override { return !keys_.empty(); }
   uint16_t ShiftState() const override;
+  bool TakeCloseRequest() override {
+    const bool requested = close_requested_;
+    close_requested_ = false;
+    return requested;
+  }
 
   uint32_t Milliseconds() override { return SDL_GetTicks() - start_ticks_; }
   int64_t UnixSeconds() override { return static_cast<int64_t>(std::time(nullptr)); }
@@ -86,7 +91,7 @@ class SDL_BACKEND : public HOST_BACKEND {
   void HandleEvent(const SDL_Event& event);
   void MoveMouse(int x, int y, int buttons);
   void PresentIfDue();
-  bool InputPending() const { return !keys_.empty() || !mouse_events_.empty(); }
+  bool InputPending() const { return !keys_.empty() || !mouse_events_.empty() || close_requested_; }
 
   HOST_SETTINGS settings_;
   uint32_t start_ticks_;
@@ -106,6 +111,7 @@ class SDL_BACKEND : public HOST_BACKEND {
 
   std::deque<HOST_KEY> keys_;
   bool insert_on_ = false;
+  bool close_requested_ = false;
   std::deque<HOST_MOUSE_EVENT> mouse_events_;
   int mouse_x_ = 0, mouse_y_ = 0, mouse_buttons_ = 0;
 
@@ -271,8 +277,9 @@ void SDL_BACKEND::PumpEvents() {
 void SDL_BACKEND::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      // Closing the window is Alt+F4; what that means is the program's to decide.
-      keys_.push_back(HOST_KEY{0x6B00, HOST_SHIFT_ALT});
+      // The close button is a request of its own, not a key: what it means is the program's
+      // to decide.
+      close_requested_ = true;
       break;
     case SDL_KEYDOWN: {
       const SDL_Keycode sym = event.key.keysym.sym;

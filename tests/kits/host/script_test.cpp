@@ -20,6 +20,7 @@ std::string Describe(const SCRIPT_ACTION& a) {
     case SCRIPT_KEY: std::snprintf(what, sizeof what, "key %04X/%02X", a.key.code, a.key.shift); break;
     case SCRIPT_SHOT: std::snprintf(what, sizeof what, "shot [%s]", a.text.c_str()); break;
     case SCRIPT_LOG: std::snprintf(what, sizeof what, "log [%s]", a.text.c_str()); break;
+    case SCRIPT_CLOSE: std::snprintf(what, sizeof what, "close"); break;
   }
   return std::to_string(a.time_ms) + " " + what;
 }
@@ -45,6 +46,7 @@ TEST(ScriptTest, LinesBecomeTimedActions) {
       {"type  x", "0 key 3920/00 | 0 key 2D78/00"},
       {"shot menu/one.png", "0 shot [menu/one.png]"},
       {"log hello  world", "0 log [hello  world]"},
+      {"wait 3\nclose", "3 close"},
       {"# a comment\n\n   \n  # indented comment\r\nwait 5\r\nkey a\r\n", "5 key 1E61/00"},
       {"\twait\t7\t\nlog", "7 log []"},
   };
@@ -74,6 +76,7 @@ TEST(ScriptTest, BadLinesAreNamedByNumber) {
   } cases[] = {
       {"jump 1", 1, "unknown command \"jump\""},
       {"Wait 1", 1, "unknown command \"Wait\""},
+      {"close now", 1, "close takes nothing after it"},
       {"wait", 1, "wait needs one number of milliseconds"},
       {"wait 5 6", 1, "wait needs one number of milliseconds"},
       {"wait -5", 1, "\"-5\" is not a number"},

@@ -129,17 +129,17 @@ TEST_F(SdlBackendTest, KeysArriveAsBiosStrokes) {
     EXPECT_EQ(key.shift, c.shift);
     EXPECT_FALSE(host_->KeyPending());
   }
-  // A modifier alone gives no stroke; closing the window gives Alt+F4.
+  // A modifier alone gives no stroke; closing the window is a close request, once, and no key.
   SendKey(SDLK_LSHIFT, KMOD_LSHIFT);
   EXPECT_FALSE(host_->KeyPending());
+  EXPECT_FALSE(host_->TakeCloseRequest());
   SDL_Event quit;
   SDL_zero(quit);
   quit.type = SDL_QUIT;
   Send(quit);
-  HOST_KEY key{};
-  ASSERT_TRUE(host_->ReadKey(&key));
-  EXPECT_EQ(key.code, 0x6B00);
-  EXPECT_EQ(key.shift, HOST_SHIFT_ALT);
+  EXPECT_FALSE(host_->KeyPending());
+  EXPECT_TRUE(host_->TakeCloseRequest());
+  EXPECT_FALSE(host_->TakeCloseRequest());
 }
 
 TEST_F(SdlBackendTest, MouseIsInScreenPixels) {

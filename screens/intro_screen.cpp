@@ -7,6 +7,7 @@
 #include "platform/display_device.h"
 #include "platform/pcx_picture.h"
 #include "platform/sound_effects.h"
+#include "screens/intro_input.h"
 #include "screens/intro_windows.h"
 
 const INTRO_SPLASH_ROW g_intro_splash_rows[INTRO_SPLASH_COUNT] = {
@@ -80,6 +81,12 @@ void INTRO_WINDOW::RunAnimation() {
   ScreenPlaySound(INTRO_SOUND_TILES, 0);
   if (display != nullptr)
     display->ClipWorkBitmap(true_region.left, true_region.top, true_region.right, true_region.bottom);
+  RunFrames(display);
+  if (display != nullptr) display->ClipWorkBitmap(0, 0, 639, 479);
+}
+
+void INTRO_WINDOW::RunFrames(DISPLAY_DEVICE* display) {
+  // Every frame is a step of its own: an exit request stops the animation after it.
   const int32_t right = INTRO_TILE_X + INTRO_TILE_WIDTH - 1, bottom = INTRO_TILE_Y + INTRO_TILE_HEIGHT - 1;
   for (int32_t i = 0; i < INTRO_TILE_COUNT; ++i) {
     if (display != nullptr) {
@@ -88,9 +95,9 @@ void INTRO_WINDOW::RunAnimation() {
                               bottom);
       display->CopyWorkToScreen(screen_id, INTRO_TILE_X, INTRO_TILE_Y, right, bottom, &true_region);
     }
-    WaitMilliseconds(kFrameWaitMs);
+    if (IntroWait(kFrameWaitMs)) return;
   }
-  WaitMilliseconds(kAfterTilesWaitMs);
+  if (IntroWait(kAfterTilesWaitMs)) return;
   for (int32_t row = 0; row < INTRO_SPLASH_COUNT; ++row) {
     const INTRO_SPLASH_ROW& r = g_intro_splash_rows[row];
     if (row == kSplashSoundRow) ScreenPlaySound(INTRO_SOUND_SPLASH, 0);
@@ -99,9 +106,8 @@ void INTRO_WINDOW::RunAnimation() {
       display->CopyPageToWork(INTRO_PAGE_SPLASH, r.left, r.top, 0, r.x, r.y, to_right, to_bottom);
       display->CopyWorkToScreen(screen_id, r.x, r.y, to_right, to_bottom, &true_region);
     }
-    WaitMilliseconds(kFrameWaitMs);
+    if (IntroWait(kFrameWaitMs)) return;
   }
-  if (display != nullptr) display->ClipWorkBitmap(0, 0, 639, 479);
 }
 
 void INTRO_WINDOW::RunTitle() {

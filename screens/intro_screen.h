@@ -7,6 +7,7 @@
 #include "screens/dialog_window.h"
 #include "screens/screen_object.h"
 
+class DISPLAY_DEVICE;
 class MAIN_WINDOW;
 
 // The intro's commands.
@@ -65,6 +66,7 @@ class INTRO_WINDOW : public SCREEN_WINDOW_OBJECT {
 
  private:
   void RunAnimation();
+  void RunFrames(DISPLAY_DEVICE* display);
   void RunTitle();
 };
 

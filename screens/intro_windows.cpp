@@ -10,6 +10,7 @@
 #include "platform/mouse_device.h"
 #include "platform/sound_effects.h"
 #include "platform/window_objects/custom_button.h"
+#include "screens/intro_input.h"
 #include "screens/intro_screen.h"
 #include "screens/logo_window.h"
 #include "screens/start_menu.h"
@@ -88,6 +89,9 @@ TOOLKIT_WINDOW_OBJECT* BuildIntroWindows(MAIN_WINDOW* main_window, int32_t id) {
 void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
   if (command != CMD_INTRO_ANIMATED && command != CMD_INTRO_STILL) return;
   const bool animated = command == CMD_INTRO_ANIMATED;
+  // An exit request stops the intro after its current step: the main loop then takes the
+  // request from the front of the queue and ends.
+  BeginIntroInput();
   const bool sound = IsSoundGateOpen(SOUND_GATE_SCREEN);
   if (sound) g_program.intro_music_voice = ScreenPlaySound(INTRO_SOUND_MUSIC, 1);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_HIDE);
@@ -101,9 +105,9 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
 
   if (animated && sound) {
     ScreenPlaySound(INTRO_SOUND_CLIP_1, 0);
-    WaitMilliseconds(1500);
+    if (IntroWait(1500)) return;
     ScreenPlaySound(INTRO_SOUND_CLIP_2, 0);
-    WaitMilliseconds(1000);
+    if (IntroWait(1000)) return;
   }
   if (DISPLAY_DEVICE* display = g_program.display) {
     display->HoldPalette();
@@ -111,18 +115,21 @@ void ShowIntro(MAIN_WINDOW* main_window, int32_t command) {
     display->SetPalette(10, 236, IntroPalette() + 10);
     display->FadePalette(1, 10, 0, 256, nullptr);
   }
+  if (TakeIntroInput()) return;
   if (animated && screen != nullptr) {
-    WaitMilliseconds(500);
+    if (IntroWait(500)) return;
     TOOLKIT_EVENT tiles(CMD_INTRO_ANIMATION_STEP);
     screen->HandleEvent(tiles);
-    WaitMilliseconds(500);
+    if (IntroLeaving() || IntroWait(500)) return;
     TOOLKIT_EVENT title(CMD_INTRO_TITLE_STEP);
     screen->HandleEvent(title);
-    WaitMilliseconds(500);
+    if (IntroWait(500)) return;
   }
   if (g_toolkit.event_manager != nullptr) g_toolkit.event_manager->DevicePosition(DEV_MOUSE, 320, 240);
   SelectArrowImage(1, FindMouse());
 
+  // What was typed or clicked while the intro played is not the start menu's to act on.
+  if (TakeIntroInput()) return;
   if (main_window != nullptr) {
     TOOLKIT_WINDOW_OBJECT* menu = main_window->CreateWindowById(WIN_START_MENU);
     main_window->start_menu = menu;

@@ -45,6 +45,11 @@ TOOLKIT_DEVICE* TOOLKIT_EVENT_MANAGER::FindDevice(int32_t type) const {
 
 bool TOOLKIT_EVENT_MANAGER::Put(const TOOLKIT_EVENT& event, int32_t flags) { return queue_.Put(event, flags); }
 
+void TOOLKIT_EVENT_MANAGER::PollHostRequests() {
+  // The window's close button comes first, as an exit request from the keyboard does.
+  if (Host().TakeCloseRequest()) queue_.Put(TOOLKIT_EVENT(EVT_CLOSE_REQUEST), QUEUE_PUT_FRONT);
+}
+
 void TOOLKIT_EVENT_MANAGER::PollDevices() {
   // By index: a device may post events, but never adds or removes devices while polled.
   for (size_t i = 0; i < devices_.size(); ++i) devices_[i]->Poll();
@@ -54,8 +59,7 @@ int32_t TOOLKIT_EVENT_MANAGER::Get(TOOLKIT_EVENT* event, int32_t flags) {
   for (;;) {
     if ((flags & QUEUE_GET_NO_POLL) == 0) {
       Host().Poll();
-      // The window's close button comes first, as an exit request from the keyboard does.
-      if (Host().TakeCloseRequest()) queue_.Put(TOOLKIT_EVENT(EVT_CLOSE_REQUEST), QUEUE_PUT_FRONT);
+      PollHostRequests();
       PollDevices();
     }
     if (queue_.Take(event, flags)) return event->type;

@@ -59,6 +59,9 @@ class TOOLKIT_EVENT_MANAGER {
   int32_t Get(TOOLKIT_EVENT* event, int32_t flags);
   // Polls every device once, in adding order.
   void PollDevices();
+  // Queues the host's own requests (the window's close button, at the front) as Get does
+  // before it polls the devices.
+  void PollHostRequests();
   // Sends a state command (DEV_STATE_, pointer image) to the devices of a type (DEV_ALL: all).
   int32_t DeviceState(int32_t type, int32_t state);
   // Sends EVT_POSITION with (x, y) to the devices of a type.

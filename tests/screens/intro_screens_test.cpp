@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "platform/keyboard_device.h"
+#include "platform/mouse_device.h"
 #include "screens/intro_screen.h"
 #include "screens/logo_window.h"
 #include "screens/start_menu.h"
@@ -24,6 +26,13 @@ class IntroScreensTest : public SCREENS_TEST {
   bool Taken(const std::vector<int32_t>& taken, int32_t type) const {
     return std::find(taken.begin(), taken.end(), type) != taken.end();
   }
+  // The keyboard and the mouse, as start-up adds them, reading the test's host.
+  void AddInputDevices() {
+    events_->Add(new KEYBOARD_DEVICE(DEV_STATE_ON));
+    events_->Add(new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_WAIT));
+  }
+  // The virtual clock in milliseconds.
+  uint64_t Now() const { return host_->VirtualMicroseconds() / 1000; }
 };
 
 TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterIt) {
@@ -89,6 +98,67 @@ TEST_F(IntroScreensTest, EscapeGivesTheStillIntroWithoutClipsOrAnimation) {
   windows_->CloseWindow(main_->intro_screen);
   EXPECT_EQ(Stopped(), std::vector<int32_t>{music_voice});
   EXPECT_EQ(g_program.intro_music_voice, -1);
+}
+
+TEST_F(IntroScreensTest, InputDuringTheIntroIsDroppedWhenTheStartMenuAppears) {
+  AddInputDevices();
+  // Enter in the middle of the tiles, and a click where New Fishing Trip will be.
+  host_->KeyAt(Now() + 3500, "Enter");
+  host_->Mouse(540, 298, HOST_BUTTON_LEFT);
+  host_->Mouse(540, 298, 0);
+  Post(CMD_INTRO_ANIMATED);
+  Run();
+  TOOLKIT_WINDOW_OBJECT* menu = main_->start_menu;
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(host_->timed_keys.empty());  // the stroke came during the intro
+  Pump();                                  // the main loop goes on, polling the devices
+  EXPECT_EQ(windows_->First(), menu);
+  // Input after the menu appeared is the menu's: Enter chooses New Fishing Trip.
+  host_->Key("Enter");
+  Pump();
+  EXPECT_FALSE(windows_->Contains(menu));
+}
+
+TEST_F(IntroScreensTest, ExitRequestsEndTheIntroAfterItsCurrentStep) {
+  // The intro: two clips (0 to 2.5 s), the fade, half a second, 20 tiles and 19 splash
+  // frames of 50 ms each (from about 3.45 s), then the title and the start menu (about 6.5 s).
+  struct CASE {
+    const char* name;
+    uint64_t at_ms;   // when the request comes, from the intro's start
+    const char* key;  // null: the window's close button
+    uint64_t by_ms;   // the intro has stopped by then
+    int32_t front;    // the request waiting at the front of the queue
+  } cases[] = {
+      {"Ctrl+C during the first clip", 700, "Ctrl+C", 1600, EVT_EXIT},
+      {"Ctrl+Break in the tiles", 3500, "Ctrl+Break", 3600, EVT_EXIT},
+      {"close button in the splash", 5000, nullptr, 5100, EVT_CLOSE_REQUEST},
+  };
+  AddInputDevices();
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (main_->intro_screen != nullptr) windows_->CloseWindow(main_->intro_screen);
+    main_->intro_screen = main_->start_menu = nullptr;
+    sound_log_->Mark();
+    const uint64_t start = Now();
+    if (c.key != nullptr) {
+      host_->KeyAt(start + c.at_ms, c.key);
+    } else {
+      host_->close_at_ms = start + c.at_ms;
+    }
+    TOOLKIT_EVENT intro(CMD_INTRO_ANIMATED);
+    windows_->HandleEvent(intro);
+    const uint64_t took = Now() - start;
+    EXPECT_GE(took, c.at_ms);
+    EXPECT_LT(took, c.by_ms);
+    EXPECT_EQ(main_->start_menu, nullptr);
+    EXPECT_FALSE(Taken(Played(), INTRO_SOUND_TITLE));
+    // The main loop takes the request first and ends: the logo, the intro and the menu run
+    // before any trip, so nothing is asked.
+    TOOLKIT_EVENT request;
+    ASSERT_EQ(events_->Get(&request, QUEUE_GET_NO_WAIT | QUEUE_GET_NO_POLL), c.front);
+    EXPECT_EQ(windows_->HandleEvent(request), EVT_EXIT);
+    Drain();
+  }
 }
 
 TEST_F(IntroScreensTest, IntroScreenAnswersCommandsWithoutBeepingAndPassesInternalOnes) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kits/host/bios_keys.h"
@@ -21,12 +22,23 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
  public:
   explicit SCRIPTED_HOST(const HOST_SETTINGS& settings) : HEADLESS_BACKEND(settings, {}) {}
   bool ReadKey(HOST_KEY* key) override {
+    if (keys.empty() && TimedKeyDue()) {
+      keys.push_back(timed_keys.front().second);
+      timed_keys.pop_front();
+    }
     if (keys.empty()) return false;
     *key = keys.front();
     keys.pop_front();
     return true;
   }
-  bool KeyPending() const override { return !keys.empty(); }
+  bool KeyPending() const override { return !keys.empty() || TimedKeyDue(); }
+  bool TakeCloseRequest() override {
+    if (close_at_ms != 0 && VirtualMicroseconds() >= close_at_ms * 1000) {
+      close_at_ms = 0;
+      return true;
+    }
+    return HEADLESS_BACKEND::TakeCloseRequest();
+  }
   uint16_t ShiftState() const override { return shift; }
   bool ReadMouseEvent(HOST_MOUSE_EVENT* event) override {
     if (mouse.empty()) return false;
@@ -45,6 +57,12 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
     ASSERT_TRUE(BiosStrokeFromName(name, &stroke)) << name;
     keys.push_back(stroke);
   }
+  // Queues the stroke of a key name for when the virtual clock reaches `ms` (in the order given).
+  void KeyAt(uint64_t ms, const char* name) {
+    HOST_KEY stroke{};
+    ASSERT_TRUE(BiosStrokeFromName(name, &stroke)) << name;
+    timed_keys.emplace_back(ms, stroke);
+  }
   // Queues a mouse report at (x, y) with the buttons down.
   void Mouse(int x, int y, int buttons) { mouse.push_back(HOST_MOUSE_EVENT{x, y, 0, 0, buttons, 0}); }
   // The log lines of one kind.
@@ -54,10 +72,15 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
   }
 
   std::deque<HOST_KEY> keys;
+  std::deque<std::pair<uint64_t, HOST_KEY>> timed_keys;
+  uint64_t close_at_ms = 0;  // a press of the window's close button when the clock gets there (0 none)
   std::deque<HOST_MOUSE_EVENT> mouse;
   uint16_t shift = 0;
   bool mouse_present = true;
   int waits = 0;
+
+ private:
+  bool TimedKeyDue() const { return !timed_keys.empty() && VirtualMicroseconds() >= timed_keys.front().first * 1000; }
 };
 
 class TOOLKIT_TEST : public testing::Test {

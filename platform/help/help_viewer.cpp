@@ -30,9 +30,23 @@ class HELP_VIEWER::HELP_WINDOW : public UIW_WINDOW {
   }
   // The viewer deletes the window itself.
   void Release() { viewer_ = nullptr; }
+  // The button Enter presses wherever the focus is.
+  void SetDefaultButton(TOOLKIT_BUTTON* button) { default_button_ = button; }
+
+  int32_t HandleEvent(TOOLKIT_EVENT& event) override {
+    // OK is the window's default button: Enter closes the window even while the text, which
+    // only scrolls, has the focus.
+    if (event.type == DEV_KEYBOARD && (event.raw_code & 0xFF) == 13 && default_button_ != nullptr &&
+        Current() != default_button_) {
+      default_button_->Press(event);
+      return event.type;
+    }
+    return UIW_WINDOW::HandleEvent(event);
+  }
 
  private:
   HELP_VIEWER* viewer_;
+  TOOLKIT_BUTTON* default_button_ = nullptr;
 };
 
 namespace {
@@ -75,6 +89,7 @@ HELP_VIEWER::HELP_VIEWER(const char* help_file, TOOLKIT_WINDOW_MANAGER* windows,
   window_->Add(title_);
   window_->Add(text_);
   window_->Add(ok);
+  window_->SetDefaultButton(ok);
 }
 
 HELP_VIEWER::~HELP_VIEWER() {

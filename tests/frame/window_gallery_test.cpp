@@ -305,6 +305,18 @@ TEST_F(WindowGalleryTest, HelpMenuEntriesShowTheirTopicsOneAfterTheOther) {
   }
 }
 
+TEST_F(WindowGalleryTest, HelpScrolledToItsEndShowsWholeLinesAndEnterClosesIt) {
+  Keys({"Alt+H", "T", "End"});
+  Pump();
+  ASSERT_EQ(FrontTitle(), GameTopicTitle(35));
+  const TOOLKIT_TEXT* text = help_->Text();
+  EXPECT_EQ(text->TopLine() + text->VisibleLines(), static_cast<int32_t>(text->Lines().size()));
+  Photograph("help_toolbar_end.png");
+  Keys({"Enter"});  // the text has the focus; OK is the window's default button
+  Pump();
+  EXPECT_EQ(windows_->First(), main_);
+}
+
 TEST_F(WindowGalleryTest, HelpWithoutItsFileShowsTheNoHelpWindow) {
   HELP_VIEWER missing("MISSING.TWH", windows_, 1);
   EXPECT_EQ(missing.Storage(), nullptr);

@@ -217,7 +217,9 @@ void TOOLKIT_TEXT::Draw() {
   ClientRegion(&client);
   const int32_t height = LookLineHeight();
   const int32_t count = static_cast<int32_t>(lines_.size());
-  for (int32_t row = 0; top_line_ + row < count && client.top + row * height <= client.bottom; ++row) {
+  // Whole lines only: a line cut by the bottom edge would be the next page's first.
+  const int32_t visible = VisibleLines();
+  for (int32_t row = 0; top_line_ + row < count && row < visible; ++row) {
     const std::string shown = LineText(text_, lines_[static_cast<size_t>(top_line_ + row)]);
     LookText(screen_id, client.left, client.top + row * height, shown.c_str(), ink, paper, &client, false);
   }

@@ -118,6 +118,28 @@ TEST_F(HelpViewerTest, ClosingOnlyHidesTheWindowAndTheManagersEndIsSurvived) {
   viewer_.reset();
 }
 
+TEST_F(HelpViewerTest, EnterClosesTheWindowWhereverTheFocusIs) {
+  MakeViewer("TARNW.TWH");
+  UIW_WINDOW* window = viewer_->Window();
+  TOOLKIT_WINDOW_OBJECT* ok = window->Children().back();
+  EXPECT_EQ(window->Current(), viewer_->Text());  // the text has the focus as the window opens
+  struct CASE {
+    const char* key;
+    bool on_ok;
+    bool closes;
+  };
+  for (const CASE& c : {CASE{"Enter", false, true}, CASE{"Enter", true, true}, CASE{"Space", false, false},
+                        CASE{"Down", false, false}, CASE{"Space", true, true}}) {
+    SCOPED_TRACE(std::string(c.key) + (c.on_ok ? " on OK" : " on the text"));
+    viewer_->ShowTopic(windows_.get(), 35);
+    window->SetCurrent(c.on_ok ? ok : viewer_->Text());
+    SendKey(c.key);
+    Pump();
+    EXPECT_EQ(windows_->Contains(window), !c.closes);
+    if (windows_->Contains(window)) windows_->Subtract(window);
+  }
+}
+
 TEST_F(HelpViewerTest, TitleTextAndSystemButtonGetThePlainMap) {
   MakeViewer("TARNW.TWH");
   EXPECT_EQ(viewer_->Title()->palette_map, PLAIN_PALETTE_MAP);

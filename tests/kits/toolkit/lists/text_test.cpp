@@ -142,6 +142,31 @@ TEST_F(TextTest, ViewOnlyTextIgnoresTypingAndScrollsWithTheArrows) {
   EXPECT_EQ(t->TopLine(), 1);
 }
 
+TEST_F(TextTest, ShowsOnlyWholeLinesAtEveryScrollPosition) {
+  TOOLKIT_TEXT* t = MakeText(NumberedLines(), WOF_VIEW_ONLY);
+  Show();
+  TOOLKIT_RECT client;
+  t->ClientRegion(&client);
+  const int32_t visible = t->VisibleLines(), height = LookLineHeight();
+  const int32_t band_top = client.top + visible * height;
+  ASSERT_LE(band_top, client.bottom);  // the 100-pixel text leaves room for part of a line
+  struct CASE {
+    const char* key;
+    int32_t top;
+  };
+  for (const CASE& c : {CASE{"Home", 0}, CASE{"Down", 1}, CASE{"PgDn", 1 + visible}, CASE{"End", 20 - visible}}) {
+    SCOPED_TRACE(c.key);
+    Key(c.key);
+    EXPECT_EQ(t->TopLine(), c.top);
+    // Below the last whole line only the paper: no top half of the next line.
+    const uint8_t paper = Screen(client.right, client.top);
+    int inked = 0;
+    for (int32_t y = band_top; y <= client.bottom; ++y)
+      for (int32_t x = client.left; x <= client.right; ++x) inked += Screen(x, y) != paper ? 1 : 0;
+    EXPECT_EQ(inked, 0);
+  }
+}
+
 TEST_F(TextTest, ScrollBarScrollsByLinesPagesAndDrags) {
   TOOLKIT_TEXT* t = MakeText(NumberedLines(), WOF_VIEW_ONLY);
   Show();

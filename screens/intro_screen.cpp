@@ -59,10 +59,9 @@ int32_t INTRO_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
 
 void INTRO_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) {
   SCREEN_WINDOW_OBJECT::Layout(parent_client, parent_screen_id);
-  // One pixel further left and down than the client area; taken from the client area each
-  // time, so repeated moves do not creep.
-  true_region.left -= 1;
-  true_region.bottom += 1;
+  // The whole client area of its frameless screen, which is the whole screen; taken from the
+  // client area each time, so repeated moves do not creep.
+  true_region = parent_client;
 }
 
 bool INTRO_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {

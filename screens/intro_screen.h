@@ -59,7 +59,7 @@ class INTRO_WINDOW : public SCREEN_WINDOW_OBJECT {
 
   // Moves and creation adjust the region; 10017 and 10018 run the animation and the title.
   int32_t HandleEvent(TOOLKIT_EVENT& event) override;
-  // The client area of its screen, one pixel further left and down.
+  // The client area of its screen (the whole screen).
   void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
   // Page 3 into the work bitmap, the region to the screen.
   bool DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) override;

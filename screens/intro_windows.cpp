@@ -20,7 +20,10 @@ namespace {
 // Used until start-up has made the palette buffers, so the screens never write through null.
 RGB_PALETTE g_spare_intro_palette[256];
 
-constexpr int32_t kIntroScreenFlags = 1092;
+// The full-screen windows have no frame (the object flags without WOF_BORDER), so their
+// pictures reach every edge of the screen.
+constexpr int32_t kFullScreenFlags = DIALOG_OBJECT_FLAGS & ~WOF_BORDER;
+constexpr int32_t kIntroScreenFlags = 1092 & ~WOF_BORDER;
 constexpr int32_t kIntroScreenAdvanced = 704;
 constexpr int32_t kStartMenuButtonFlags = 512;
 constexpr int32_t kStartMenuObjectFlags = 65;
@@ -51,7 +54,7 @@ TOOLKIT_WINDOW_OBJECT* BuildStartMenu() {
 }
 
 TOOLKIT_WINDOW_OBJECT* BuildIntroScreen(MAIN_WINDOW* main_window, int32_t animated) {
-  auto* screen = new INTRO_SCREEN(0, 0, 639, 479, kIntroScreenFlags, kIntroScreenAdvanced, main_window, animated);
+  auto* screen = new INTRO_SCREEN(0, 0, 640, 480, kIntroScreenFlags, kIntroScreenAdvanced, main_window, animated);
   auto* picture = new INTRO_WINDOW();
   screen->intro_window = picture;
   picture->SetName("INTRO_WINDOW_OBJECT");
@@ -78,7 +81,7 @@ RGB_PALETTE* IntroPalette() {
 
 TOOLKIT_WINDOW_OBJECT* BuildIntroWindows(MAIN_WINDOW* main_window, int32_t id) {
   switch (id) {
-    case WIN_LOGO: return new LOGO_WINDOW(0, 0, 640, 480, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS_NO_CLOSE, 0);
+    case WIN_LOGO: return new LOGO_WINDOW(0, 0, 640, 480, kFullScreenFlags, DIALOG_ADVANCED_FLAGS_NO_CLOSE, 0);
     case WIN_INTRO_ANIMATED: return BuildIntroScreen(main_window, 1);
     case WIN_START_MENU: return BuildStartMenu();
     case WIN_INTRO_STILL: return BuildIntroScreen(main_window, 0);

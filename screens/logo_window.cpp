@@ -16,7 +16,8 @@ LOGO_WINDOW::LOGO_WINDOW(int32_t left, int32_t top, int32_t width, int32_t heigh
   // A missing picture leaves a black page: the logo still runs and leads on.
   load_result =
       LoadPicture(LOGO_PICTURE, PCX_MODE_PALETTE, 640, 480, 0, 0, INTRO_PAGE_PICTURE, IntroPalette(), 1, 0, 0);
-  Add(new CUSTOM_BITMAP_WINDOW_OBJECT(0, 0, 638, 478, WOF_PIXEL_UNITS, INTRO_PAGE_PICTURE, 1, 1, CMD_LOGO_CONTINUE, 0));
+  // The whole picture, to the screen's last row and column.
+  Add(new CUSTOM_BITMAP_WINDOW_OBJECT(0, 0, 640, 480, WOF_PIXEL_UNITS, INTRO_PAGE_PICTURE, 0, 0, CMD_LOGO_CONTINUE, 0));
 }
 
 int32_t LOGO_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {

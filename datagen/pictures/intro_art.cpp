@@ -58,7 +58,8 @@ void DrawSplashFrame(ART_CANVAS& picture, int32_t frame) {
   // A crown of spray: a sheet of water with spikes, drops thrown above it, all inside the
   // frame's own rectangle so it copies whole.
   const int spikes = 3 + frame / 2;
-  for (int32_t y = f.y + 1; y < f.y + h; ++y) {
+  // The screen's last row is left to the picture: the later frames never cover it again.
+  for (int32_t y = f.y + 1; y < std::min(f.y + h, 479); ++y) {
     for (int32_t x = f.x + 1; x < f.x + w - 1; ++x) {
       const double across = (x + 0.5 - cx) / (w / 2.0);  // -1 to 1
       const double up = (base - (y + 0.5)) / h;          // 0 at the water, 1 at the top

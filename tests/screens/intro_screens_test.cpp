@@ -33,6 +33,19 @@ class IntroScreensTest : public SCREENS_TEST {
   }
   // The virtual clock in milliseconds.
   uint64_t Now() const { return host_->VirtualMicroseconds() / 1000; }
+  // The pixels of the screen's first and last rows and columns that differ from a picture.
+  int EdgeDifferences(const ART_CANVAS& picture) const {
+    int differences = 0;
+    for (int x = 0; x < 640; ++x) {
+      differences += Screen(x, 0) != picture.At(x, 0) ? 1 : 0;
+      differences += Screen(x, 479) != picture.At(x, 479) ? 1 : 0;
+    }
+    for (int y = 0; y < 480; ++y) {
+      differences += Screen(0, y) != picture.At(0, y) ? 1 : 0;
+      differences += Screen(639, y) != picture.At(639, y) ? 1 : 0;
+    }
+    return differences;
+  }
 };
 
 TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterIt) {
@@ -42,6 +55,7 @@ TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterI
   ASSERT_NE(Logo(), nullptr);
   EXPECT_EQ(Logo()->ready, 1);
   EXPECT_EQ(Logo()->load_result, 0);
+  EXPECT_EQ(EdgeDifferences(Art().logo), 0);  // the picture reaches every edge of the screen
   EXPECT_FALSE(Taken(taken, CMD_LOGO_DONE));
   EXPECT_EQ(Played(), std::vector<int32_t>{LOGO_SOUND});
 
@@ -93,6 +107,7 @@ TEST_F(IntroScreensTest, EscapeGivesTheStillIntroWithoutClipsOrAnimation) {
   ASSERT_NE(main_->start_menu, nullptr);
   int x = 0, y = 0;
   EXPECT_TRUE(PageEquals(INTRO_PAGE_PICTURE, Art().finished, &x, &y)) << "first difference at " << x << "," << y;
+  EXPECT_EQ(EdgeDifferences(Art().finished), 0);  // around the start menu, the picture to every edge
   // The intro music stops with the intro's picture object.
   windows_->CloseWindow(main_->start_menu);
   windows_->CloseWindow(main_->intro_screen);

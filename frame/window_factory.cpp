@@ -64,7 +64,10 @@ constexpr TOOLKIT_RECT kViewArea{VIEW_AREA_LEFT, VIEW_AREA_TOP, VIEW_AREA_RIGHT,
 TOOLKIT_WINDOW_OBJECT* MAIN_WINDOW::CreateWindowById(int32_t id) {
   if (id < WIN_LOGO) return nullptr;
   WINDOW_BUILDER builder = FindWindowBuilder(id);
-  return builder != nullptr ? builder(this, id) : nullptr;
+  TOOLKIT_WINDOW_OBJECT* window = builder != nullptr ? builder(this, id) : nullptr;
+  // The window's number is its id, so the host log names the windows as they open and close.
+  if (window != nullptr && window->number_id == 0) window->number_id = id;
+  return window;
 }
 
 bool MAIN_WINDOW::OpenWindowDirect(int32_t id) {

@@ -31,7 +31,7 @@ bool DropQueuedInput(TOOLKIT_EVENT_MANAGER* events) {
     if (IsExitRequest(event.type)) exit_request = true;
     if (!IsInput(event.type)) kept.push_back(event);
   }
-  for (const TOOLKIT_EVENT& again : kept) events->Put(again, QUEUE_PUT_BACK);
+  for (const TOOLKIT_EVENT& again : kept) events->PutAgain(again);
   return exit_request;
 }
 
@@ -46,14 +46,13 @@ bool TakeIntroInput() {
   // ticks come as they would after the intro.
   DosReleaseTimeSlice();
   events->PollHostRequests();
-  TOOLKIT_DEVICE* keyboard = events->FindDevice(DEV_KEYBOARD);
-  TOOLKIT_DEVICE* mouse = events->FindDevice(DEV_MOUSE);
   // One stroke a poll; dropping as it goes keeps a long burst of keys from filling the queue.
-  for (int32_t n = 0; keyboard != nullptr && n < kStrokesPerTake && DosBiosKeyPending(); ++n) {
-    keyboard->Poll();
+  const bool keyboard = events->FindDevice(DEV_KEYBOARD) != nullptr;
+  for (int32_t n = 0; keyboard && n < kStrokesPerTake && DosBiosKeyPending(); ++n) {
+    events->PollDevices(DEV_KEYBOARD);
     if (DropQueuedInput(events)) g_leaving = true;
   }
-  if (mouse != nullptr) mouse->Poll();
+  events->PollDevices(DEV_MOUSE);
   if (DropQueuedInput(events)) g_leaving = true;
   return g_leaving;
 }

@@ -1,6 +1,8 @@
 // The toolkit's event manager: device polling, the queue and the idle sleep.
 #include "kits/toolkit/toolkit_device.h"
 
+#include <string>
+
 #include "kits/toolkit/toolkit_window_object.h"
 
 #include "kits/host/host.h"
@@ -43,16 +45,26 @@ TOOLKIT_DEVICE* TOOLKIT_EVENT_MANAGER::FindDevice(int32_t type) const {
   return nullptr;
 }
 
-bool TOOLKIT_EVENT_MANAGER::Put(const TOOLKIT_EVENT& event, int32_t flags) { return queue_.Put(event, flags); }
+bool TOOLKIT_EVENT_MANAGER::Put(const TOOLKIT_EVENT& event, int32_t flags) {
+  const bool device_input = event.type == DEV_KEYBOARD || event.type == DEV_MOUSE;
+  if (!polling_ && !device_input) Host().Log("post", std::to_string(event.type).c_str());
+  return queue_.Put(event, flags);
+}
 
 void TOOLKIT_EVENT_MANAGER::PollHostRequests() {
   // The window's close button comes first, as an exit request from the keyboard does.
   if (Host().TakeCloseRequest()) queue_.Put(TOOLKIT_EVENT(EVT_CLOSE_REQUEST), QUEUE_PUT_FRONT);
 }
 
-void TOOLKIT_EVENT_MANAGER::PollDevices() {
+void TOOLKIT_EVENT_MANAGER::PollDevices() { PollDevices(DEV_ALL); }
+
+void TOOLKIT_EVENT_MANAGER::PollDevices(int32_t type) {
   // By index: a device may post events, but never adds or removes devices while polled.
-  for (size_t i = 0; i < devices_.size(); ++i) devices_[i]->Poll();
+  polling_ = true;
+  for (size_t i = 0; i < devices_.size(); ++i) {
+    if (type == DEV_ALL || devices_[i]->type == type) devices_[i]->Poll();
+  }
+  polling_ = false;
 }
 
 int32_t TOOLKIT_EVENT_MANAGER::Get(TOOLKIT_EVENT* event, int32_t flags) {

@@ -52,13 +52,19 @@ class TOOLKIT_EVENT_MANAGER {
   TOOLKIT_DEVICE* FindDevice(int32_t type) const;
 
   // Copies an event into the queue (QUEUE_PUT_FRONT or QUEUE_PUT_BACK); false when dropped.
+  // What windows and the program post is logged ("post N"); the devices' own events (keys,
+  // mouse reports, the clock's ticks) are not, as they come many a second.
   bool Put(const TOOLKIT_EVENT& event, int32_t flags);
+  // Queues an event taken earlier once more, at the back, without logging it again.
+  bool PutAgain(const TOOLKIT_EVENT& event) { return queue_.Put(event, QUEUE_PUT_BACK); }
   // Fills `event` with the next queued event and returns its type. Flags 0 wait (sleeping in
   // the host between polls); QUEUE_GET_NO_WAIT polls once and returns EVT_UNHANDLED when empty.
   // A press of the host window's close button is queued first as EVT_CLOSE_REQUEST.
   int32_t Get(TOOLKIT_EVENT* event, int32_t flags);
   // Polls every device once, in adding order.
   void PollDevices();
+  // Polls the devices of one type once (input read while other devices wait).
+  void PollDevices(int32_t type);
   // Queues the host's own requests (the window's close button, at the front) as Get does
   // before it polls the devices.
   void PollHostRequests();
@@ -77,6 +83,7 @@ class TOOLKIT_EVENT_MANAGER {
  private:
   TOOLKIT_DISPLAY* display_;
   TOOLKIT_EVENT_QUEUE queue_;
+  bool polling_ = false;  // the devices are being polled: what they put is theirs
   std::vector<std::unique_ptr<TOOLKIT_DEVICE>> devices_;
 };
 

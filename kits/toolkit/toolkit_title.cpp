@@ -29,6 +29,8 @@ TOOLKIT_TITLE::TOOLKIT_TITLE(const char* text, int32_t title_flags)
 void TOOLKIT_TITLE::SetText(const char* text) {
   text_ = text != nullptr ? text : "";
   Draw();
+  // The host's window follows the main window's title as it changes.
+  if (g_toolkit.window_manager != nullptr) g_toolkit.window_manager->ShowMainTitle();
 }
 
 void ToolkitTitleSet(TOOLKIT_TITLE* title, const char* text) {

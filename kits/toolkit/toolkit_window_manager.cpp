@@ -2,9 +2,12 @@
 #include "kits/toolkit/toolkit_window_manager.h"
 
 #include <algorithm>
+#include <string>
 
+#include "kits/host/host.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_display.h"
+#include "kits/toolkit/toolkit_window.h"
 
 namespace {
 
@@ -16,6 +19,20 @@ void Send(TOOLKIT_WINDOW_OBJECT* window, int32_t type) {
   TOOLKIT_EVENT event(type);
   event.region = window->true_region;
   window->HandleEvent(event);
+}
+
+std::string TitleOf(const TOOLKIT_WINDOW_OBJECT* window) {
+  const auto* titled = dynamic_cast<const UIW_WINDOW*>(window);
+  return titled != nullptr ? titled->TitleText() : std::string();
+}
+
+// "window open N TITLE" or "window close N TITLE": N is the window's number (its window id
+// when it was built by one), the title may be empty.
+void LogWindow(const char* what, const TOOLKIT_WINDOW_OBJECT* window) {
+  std::string line = std::string(what) + " " + std::to_string(window->number_id);
+  const std::string title = TitleOf(window);
+  if (!title.empty()) line += " " + title;
+  Host().Log("window", line.c_str());
 }
 
 }  // namespace
@@ -34,6 +51,7 @@ TOOLKIT_WINDOW_MANAGER::~TOOLKIT_WINDOW_MANAGER() {
   while (!windows_.empty()) {
     TOOLKIT_WINDOW_OBJECT* window = windows_.front();
     windows_.erase(windows_.begin());
+    LogWindow("close", window);
     delete window;
   }
   if (g_toolkit.window_manager == this) {
@@ -62,6 +80,7 @@ void TOOLKIT_WINDOW_MANAGER::Add(TOOLKIT_WINDOW_OBJECT* window) {
   }
   window->status |= WOS_CURRENT;
   if (!known) {
+    LogWindow("open", window);
     if (window->screen_id == 0) window->screen_id = next_screen_id_++;
     window->parent = nullptr;
     const int32_t width = display_ != nullptr ? display_->columns : 640;
@@ -80,6 +99,7 @@ bool TOOLKIT_WINDOW_MANAGER::Subtract(TOOLKIT_WINDOW_OBJECT* window) {
   if (it == windows_.end()) return false;
   const bool was_front = it == windows_.begin();
   windows_.erase(it);
+  LogWindow("close", window);
   if (captured_ == window) captured_ = nullptr;
   window->status &= ~WOS_CURRENT;
   Send(window, EVT_NON_CURRENT);
@@ -182,7 +202,19 @@ int32_t TOOLKIT_WINDOW_MANAGER::RouteMouse(TOOLKIT_EVENT& event) {
   return target->HandleEvent(event);
 }
 
+void TOOLKIT_WINDOW_MANAGER::ShowMainTitle() {
+  const TOOLKIT_WINDOW_OBJECT* main = MainWindow();
+  if (main == nullptr) return;
+  const std::string title = TitleOf(main);
+  if (host_title_shown_ && title == host_title_) return;
+  host_title_ = title;
+  host_title_shown_ = true;
+  Host().SetTitle(title.c_str());
+}
+
 int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
+  // The main window is known once start-up has named it; its first event shows its title.
+  ShowMainTitle();
   if (event.type == EVT_EXIT) return EVT_EXIT;
   if (windows_.empty()) return EVT_NO_WINDOW;
   TOOLKIT_WINDOW_OBJECT* front = First();
@@ -249,5 +281,5 @@ void ToolkitRunNestedLoop(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_NESTED_ST
     }
     windows->HandleEvent(event);
   }
-  for (const TOOLKIT_EVENT& again : kept) events->Put(again, QUEUE_PUT_BACK);
+  for (const TOOLKIT_EVENT& again : kept) events->PutAgain(again);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "kits/toolkit/toolkit_state.h"
@@ -52,6 +53,8 @@ class TOOLKIT_WINDOW_MANAGER {
   bool CloseWindow(TOOLKIT_WINDOW_OBJECT* window);
   // The window of main_screen_id (null when none is in the list).
   TOOLKIT_WINDOW_OBJECT* MainWindow() const;
+  // Gives the host's window the main window's title, when it is not shown there yet.
+  void ShowMainTitle();
 
   TOOLKIT_EXIT_FUNCTION exit_function;
   int32_t main_screen_id = 0;  // screen id of the main window (0 none)
@@ -68,6 +71,8 @@ class TOOLKIT_WINDOW_MANAGER {
   std::vector<TOOLKIT_WINDOW_OBJECT*> windows_;
   TOOLKIT_WINDOW_OBJECT* captured_ = nullptr;
   int32_t next_screen_id_ = 1;
+  std::string host_title_;  // the title the host's window shows
+  bool host_title_shown_ = false;
 };
 
 // Adds a window to the toolkit's window manager.

@@ -1,8 +1,9 @@
 // The main loop on the headless host with a script: it shows the main window, works its
-// menu from the keyboard (the screenshot of the open Trip menu), and ends on Ctrl+C with
-// its shutdown; without a mouse it stops with its message.
+// menu from the keyboard (the screenshot of the open Trip menu), and ends on Ctrl+C or the
+// window's close button with its shutdown, logged; without a mouse it stops with its message.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -65,6 +66,30 @@ TEST(MainLoopTest, ShowsTheMainWindowWorksTheMenuAndEndsOnCtrlC) {
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(std::filesystem::exists(shot));
   for (const std::string& line : run.log) EXPECT_NE(line, "script not reached");
+}
+
+TEST(MainLoopTest, CloseButtonEndsTheLoopAndTheLogNamesTitlePostsAndWindows) {
+  const std::string shot = TARNW_BINARY_DIR "/shots/main_window_after_close.png";
+  std::filesystem::remove(shot);
+  const RUN run = RunScripted(
+      "wait 300\n"
+      "close\n"
+      "wait 5000\n"
+      "log not reached\n"
+      "shot main_window_after_close.png\n",
+      false);
+  EXPECT_EQ(run.code, 0);
+  const std::string title = "Zelko Tarnwick - [Bay of Ostrel Site]";
+  auto logged = [&](const std::string& line) { return std::count(run.log.begin(), run.log.end(), line); };
+  EXPECT_EQ(logged("window open 0 " + title), 1);
+  EXPECT_EQ(logged("title " + title), 1);
+  EXPECT_EQ(logged("post 29002"), 1);  // the logo command, posted before the loop
+  EXPECT_EQ(logged("close"), 1);
+  EXPECT_EQ(logged("window close 0 " + title), 1);
+  EXPECT_EQ(logged("script not reached"), 0);
+  // The program ended long before the shot was due: it still shows the last picture.
+  EXPECT_EQ(logged("shot main_window_after_close.png"), 1);
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 TEST(MainLoopTest, MissingMouseStopsWithItsMessage) {

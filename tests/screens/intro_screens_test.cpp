@@ -89,6 +89,11 @@ TEST_F(IntroScreensTest, LogoDropsEnterBeforeTheRotationAndLeadsToTheIntroAfterI
   ASSERT_NE(main_->intro_screen, nullptr);
   ASSERT_NE(main_->start_menu, nullptr);
   EXPECT_EQ(windows_->First(), main_->start_menu);
+  // The host log names each window by its id as it opens and closes.
+  const std::vector<std::string>& log = host_->LogLines();
+  for (const char* line : {"window open 10201", "window close 10201", "window open 10202", "window open 10203"}) {
+    EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
+  }
   // Tiles, splash and title, copied by the screen's own steps, make exactly the still.
   int x = 0, y = 0;
   EXPECT_TRUE(PageEquals(INTRO_PAGE_PICTURE, Art().finished, &x, &y)) << "first difference at " << x << "," << y;

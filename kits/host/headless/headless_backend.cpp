@@ -30,7 +30,7 @@ HEADLESS_BACKEND::HEADLESS_BACKEND(const HOST_SETTINGS& settings, std::vector<SC
   log_file_.Open(settings_.log);
 }
 
-HEADLESS_BACKEND::~HEADLESS_BACKEND() = default;
+HEADLESS_BACKEND::~HEADLESS_BACKEND() { TakeLastShots(); }
 
 int HEADLESS_BACKEND::OpenScreen(int width, int height) {
   // The size setting wins, so start-up can be tried against screens it did not ask for.
@@ -43,6 +43,7 @@ int HEADLESS_BACKEND::OpenScreen(int width, int height) {
 }
 
 void HEADLESS_BACKEND::CloseScreen() {
+  TakeLastShots();
   width_ = 0;
   height_ = 0;
   pixels_.clear();
@@ -195,6 +196,15 @@ int HEADLESS_BACKEND::SaveScreenshot(const char* path) {
   return WriteIndexedPng(path, width_, height_, pixels_.data(), width_, palette_);
 }
 
+void HEADLESS_BACKEND::TakeLastShots() {
+  // A program that ends before the script's next shot is due (the last step of a fade, the
+  // screen as the program left it) still gives the picture; later input has no one to reach.
+  if (pixels_.empty()) return;
+  for (; next_action_ < script_.size(); ++next_action_) {
+    if (script_[next_action_].kind == SCRIPT_SHOT) ApplyAction(script_[next_action_]);
+  }
+}
+
 void HEADLESS_BACKEND::ApplyDueActions() {
   while (next_action_ < script_.size() && script_[next_action_].time_ms * 1000 <= now_us_) {
     // Advance first: an action may read the clock or log, and must not run twice.
@@ -209,7 +219,10 @@ void HEADLESS_BACKEND::ApplyAction(const SCRIPT_ACTION& action) {
     case SCRIPT_PRESS: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ | action.button); break;
     case SCRIPT_RELEASE: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ & ~action.button); break;
     case SCRIPT_KEY: keys_.push_back(action.key); break;
-    case SCRIPT_CLOSE: RequestClose(); break;
+    case SCRIPT_CLOSE:
+      Log("close", "");
+      RequestClose();
+      break;
     case SCRIPT_SHOT: {
       std::string path = ShotPath(action.text);
       std::error_code ec;

@@ -67,6 +67,9 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   void AdvanceMicroseconds(uint64_t us);
 
  private:
+  // Takes the shots the script still asks for, of the screen as it is now (when the screen
+  // closes, or the host goes, before they were due).
+  void TakeLastShots();
   void ApplyDueActions();
   void ApplyAction(const SCRIPT_ACTION& action);
   void MoveMouse(int x, int y, int buttons);

@@ -230,6 +230,37 @@ TEST(HeadlessBackendTest, ScreenshotShowsTheScreenThroughThePalette) {
   EXPECT_EQ(drive.Read("again.png"), drive.Read("menu/first.png"));
 }
 
+TEST(HeadlessBackendTest, ShotsStillAskedForWhenTheScreenClosesShowItsLastPicture) {
+  TEMP_DRIVE drive;
+  HOST_SETTINGS settings = SmallScreen();
+  settings.shots = drive.Root().string();
+  HEADLESS_BACKEND host(settings, Script("wait 10\nshot early.png\nwait 990\nshot end.png\nkey Enter\n"
+                                         "log never\nwait 5000\nshot later.png\nclose\n"));
+  ASSERT_EQ(host.OpenScreen(640, 480), 0);
+  host.Delay(20);
+  EXPECT_EQ(host.LogLines(), std::vector<std::string>{"shot early.png"});
+  const uint8_t grey[3] = {90, 90, 90};
+  host.SetPalette(7, 1, grey);
+  host.ScreenPixels()[0] = 7;  // the last thing the program drew
+  host.CloseScreen();
+  // Every shot left is taken of that picture; keys, close and log lines have no one to reach.
+  EXPECT_EQ(host.LogLines(), (std::vector<std::string>{"shot early.png", "shot end.png", "shot later.png"}));
+  EXPECT_FALSE(host.KeyPending());
+  EXPECT_FALSE(host.TakeCloseRequest());
+  EXPECT_EQ(drive.Read("end.png"), drive.Read("later.png"));
+  EXPECT_NE(drive.Read("early.png"), drive.Read("end.png"));
+}
+
+TEST(HeadlessBackendTest, ScriptCloseIsTakenOnceAndEndsAWait) {
+  HEADLESS_BACKEND host(SmallScreen(), Script("wait 100\nclose\n"));
+  EXPECT_FALSE(host.TakeCloseRequest());
+  host.WaitForInput(1000);  // the press of the close button ends the wait as input does
+  EXPECT_EQ(host.VirtualMicroseconds() / 1000, 100u);
+  EXPECT_TRUE(host.TakeCloseRequest());
+  EXPECT_FALSE(host.TakeCloseRequest());
+  EXPECT_EQ(host.LogLines(), std::vector<std::string>{"close"});
+}
+
 TEST(HeadlessBackendTest, ScreenshotFailuresLeaveNoFile) {
   TEMP_DRIVE drive;
   HEADLESS_BACKEND host(SmallScreen(), {});

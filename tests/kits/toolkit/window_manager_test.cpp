@@ -3,6 +3,7 @@
 // the mouse, with a lone Alt and the arrows, and with Alt and a hot key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,45 @@ TEST_F(WindowManagerTest, AddKeepsFrontFirstOrderAndRemovalSendsNonCurrentThenSu
   EXPECT_EQ(Names(), (std::vector<std::string>{"b"}));
   EXPECT_FALSE(windows_->Subtract(a));
   delete a;
+}
+
+// A device that, polled, puts a key and a tick of its own into the queue.
+class CHATTY_DEVICE : public TOOLKIT_DEVICE {
+ public:
+  CHATTY_DEVICE() : TOOLKIT_DEVICE(DEV_CLOCK, DEV_STATE_ON) { installed = 1; }
+  int32_t HandleEvent(const TOOLKIT_EVENT& event) override { return event.type; }
+  void Poll() override {
+    event_manager->Put(TOOLKIT_EVENT(DEV_KEYBOARD), QUEUE_PUT_BACK);
+    event_manager->Put(TOOLKIT_EVENT(29023), QUEUE_PUT_BACK);
+  }
+};
+
+TEST_F(WindowManagerTest, HostShowsTheMainTitleAndItsLogNamesPostsAndWindows) {
+  auto* main = new LOG_WINDOW("Main", &log_, 0);
+  windows_->Add(main);
+  windows_->main_screen_id = main->screen_id;
+  auto* dialog = new LOG_WINDOW("Dialog", &log_, 300);
+  dialog->number_id = 10210;
+  windows_->Add(dialog);
+  events_->Add(new CHATTY_DEVICE);
+  const size_t start = host_->LogLines().size();
+  ToolkitPost(12345);
+  TOOLKIT_EVENT event;
+  while (events_->Get(&event, QUEUE_GET_NO_WAIT) != EVT_UNHANDLED && event.type != 29023) windows_->HandleEvent(event);
+  // The main window's title goes to the host's window with the first event, and follows it;
+  // another window's title does not.
+  EXPECT_EQ(host_->Title(), "Main");
+  static_cast<TOOLKIT_TITLE*>(main->Support()[0])->SetText("Main - [Dock]");
+  static_cast<TOOLKIT_TITLE*>(dialog->Support()[0])->SetText("Dialog again");
+  EXPECT_EQ(host_->Title(), "Main - [Dock]");
+  windows_->Subtract(dialog);
+  delete dialog;
+  const std::vector<std::string> lines(host_->LogLines().begin() + static_cast<long>(start), host_->LogLines().end());
+  // What the program posts is logged, the devices' own keys and ticks are not.
+  EXPECT_EQ(lines, (std::vector<std::string>{"post 12345", "title Main", "title Main - [Dock]",
+                                             "window close 10210 Dialog again"}));
+  EXPECT_EQ(std::count(host_->LogLines().begin(), host_->LogLines().end(), "window open 0 Main"), 1);
+  EXPECT_EQ(std::count(host_->LogLines().begin(), host_->LogLines().end(), "window open 10210 Dialog"), 1);
 }
 
 TEST_F(WindowManagerTest, CloseDeletesTheFrontWindowUnlessItIgnoresOrKeepsIt) {

@@ -51,40 +51,6 @@ void DrawRippleFrame(ART_CANVAS& tile, int32_t frame) {
   }
 }
 
-void DrawSplashFrame(ART_CANVAS& picture, int32_t frame) {
-  const INTRO_ART_SPLASH& f = kSplash[frame];
-  const int32_t w = f.right - f.left, h = f.bottom - f.top;
-  const double cx = f.x + w / 2.0, base = f.y + h;
-  // A crown of spray: a sheet of water with spikes, drops thrown above it, all inside the
-  // frame's own rectangle so it copies whole.
-  const int spikes = 3 + frame / 2;
-  // The screen's last row is left to the picture: the later frames never cover it again.
-  for (int32_t y = f.y + 1; y < std::min(f.y + h, 479); ++y) {
-    for (int32_t x = f.x + 1; x < f.x + w - 1; ++x) {
-      const double across = (x + 0.5 - cx) / (w / 2.0);  // -1 to 1
-      const double up = (base - (y + 0.5)) / h;          // 0 at the water, 1 at the top
-      const double edge = 1 - across * across;
-      // Slender jets of uneven height over a low, rounded sheet.
-      const double wave = 0.5 + 0.5 * ArtCos(across * spikes * ART_PI);
-      const double spike = wave * wave * wave;
-      const double jet = 0.45 + 0.55 * ArtNoise(frame * 13 + static_cast<uint32_t>((across + 1) * spikes));
-      const double crest = edge * (0.22 + 0.05 * ArtSin(x * 0.7) + 0.72 * spike * jet);
-      if (up < crest * 0.92) {
-        // Thicker at the foot and the crests, thin and see-through in between.
-        const double density = 0.35 + 0.65 * std::max(1 - up / 0.25, up / (crest + 0.01));
-        if (DitherThreshold(x, y) < density) picture.Shade(x, y, RAMP_SPRAY, 0.3 + 0.65 * up / (crest + 0.01));
-      }
-    }
-  }
-  const int drops = 6 + frame * 3;
-  for (int i = 0; i < drops; ++i) {
-    const double dx = f.x + 3 + (w - 6) * ArtNoise(frame * 1000 + i * 2);
-    const double dy = f.y + 3 + (h - 6) * ArtNoise(frame * 1000 + i * 2 + 1) * 0.8;
-    const double size = 0.7 + 1.2 * ArtNoise(frame * 777 + i);
-    picture.FillEllipse(dx, dy, size, size * 1.2, static_cast<uint8_t>(RAMP_SPRAY.first + 7 + i % 5));
-  }
-}
-
 void DrawTitleLettering(ART_CANVAS& picture) {
   ART_CANVAS area = picture.Crop(INTRO_ART_TITLE_X, INTRO_ART_TITLE_Y, INTRO_ART_TITLE_W, INTRO_ART_TITLE_H);
   const double centre = INTRO_ART_TITLE_W / 2.0;

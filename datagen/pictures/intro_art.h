@@ -56,7 +56,8 @@ std::vector<uint8_t> IntroLakePalette();
 ART_CANVAS DrawLakePicture();
 // The ripple tile `frame` (0 to 19) drawn over the picture's own water at the tile place.
 void DrawRippleFrame(ART_CANVAS& tile, int32_t frame);
-// The splash crown of `frame` (0 to 18) drawn on the whole picture.
+// The splash of `frame` (0 to 18) drawn on the whole picture, inside that frame's rectangle
+// (intro_splash.cpp).
 void DrawSplashFrame(ART_CANVAS& picture, int32_t frame);
 // The title lettering drawn on the whole picture inside the title rectangle.
 void DrawTitleLettering(ART_CANVAS& picture);

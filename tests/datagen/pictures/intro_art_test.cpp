@@ -1,15 +1,28 @@
 // The generated intro pictures: the sizes the screens copy from, the logo's colour cycle,
-// and the still intro being the illustration with the last tile, splash and title in it.
+// the splash frames, and the still intro being the illustration with the last tile, splash
+// and title in it.
 #include "datagen/pictures/intro_art.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "datagen/container_writer.h"
 #include "screens/intro_screen.h"
 
 namespace {
+
+// True for a spray pixel among others, as in a sheet, a jet or a drop of water high over the
+// surface; a ring is a line one pixel thick and has at most three spray pixels around it.
+bool InSpray(const ART_CANVAS& sheet, int x, int y) {
+  auto spray = [&](int px, int py) { return sheet.At(px, py) >= 186 && sheet.At(px, py) < 198; };
+  if (!spray(x, y)) return false;
+  int around = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) around += (dx != 0 || dy != 0) && spray(x + dx, y + dy) ? 1 : 0;
+  return around >= 4;
+}
 
 const INTRO_ART& Art() {
   static const INTRO_ART art = DrawIntroArt();
@@ -89,6 +102,52 @@ TEST(IntroArtTest, StillIsTheIllustrationWithLastTileSplashAndTitle) {
     ASSERT_EQ(art.tiles.At(81 * (last % 7) + x, 39 * (last / 7) + INTRO_TILE_HEIGHT - 1),
               art.illustration.At(INTRO_TILE_X + x, 479));
   }
+}
+
+TEST(IntroArtTest, SplashThrowsWaterUpUnderTheFishAndEndsInCalmWater) {
+  const INTRO_ART& art = Art();
+  // What the screen shows before the splash: the illustration with the last ripple tile.
+  ART_CANVAS scene = art.illustration;
+  const int32_t last = INTRO_TILE_COUNT - 1;
+  scene.Paste(art.tiles.Crop(INTRO_TILE_PITCH_X * (last % INTRO_TILES_PER_ROW),
+                             INTRO_TILE_PITCH_Y * (last / INTRO_TILES_PER_ROW), INTRO_TILE_WIDTH, INTRO_TILE_HEIGHT),
+              INTRO_TILE_X, INTRO_TILE_Y);
+  auto inside = [](const INTRO_SPLASH_ROW& r, int x, int y) {
+    return x >= r.x && x < r.x + r.right - r.left && y >= r.y && y < r.y + r.bottom - r.top;
+  };
+  ART_CANVAS screen = scene;
+  int most_thrown_up = 0;
+  for (int32_t k = 0; k < INTRO_SPLASH_COUNT; ++k) {
+    SCOPED_TRACE(testing::Message() << "splash frame " << k + 1);
+    const INTRO_SPLASH_ROW& r = g_intro_splash_rows[k];
+    int changed_for_good = 0, thrown_up = 0, white_water = 0;
+    for (int y = r.y; y < r.y + r.bottom - r.top; ++y) {
+      for (int x = r.x; x < r.x + r.right - r.left; ++x) {
+        const uint8_t p = art.splash.At(r.left + x - r.x, r.top + y - r.y);
+        screen.Plot(x, y, p);
+        if (p == scene.At(x, y)) continue;
+        bool covered_later = false;
+        for (int32_t j = k + 1; j < INTRO_SPLASH_COUNT; ++j) covered_later |= inside(g_intro_splash_rows[j], x, y);
+        if (!covered_later && k + 1 < INTRO_SPLASH_COUNT) ++changed_for_good;
+        if (y < 450 && InSpray(art.splash, r.left + x - r.x, r.top + y - r.y)) ++thrown_up;
+        if (p >= 192 && p < 198) ++white_water;
+      }
+    }
+    // A frame changes only what a later frame draws again, so nothing of it lingers.
+    EXPECT_EQ(changed_for_good, 0);
+    most_thrown_up = std::max(most_thrown_up, thrown_up);
+    if (k + 1 == INTRO_SPLASH_COUNT) {
+      // The last frame stays under the start menu: rings and a few flecks, no spray.
+      EXPECT_EQ(thrown_up, 0);
+      EXPECT_LT(white_water, (r.right - r.left) * (r.bottom - r.top) / 50);
+    }
+  }
+  EXPECT_GT(most_thrown_up, 300);
+  // The frames shown in order leave what the still shows.
+  const INTRO_SPLASH_ROW& s = g_intro_splash_rows[INTRO_SPLASH_COUNT - 1];
+  ART_CANVAS still = scene;
+  still.Paste(art.splash.Crop(s.left, s.top, s.right - s.left, s.bottom - s.top), s.x, s.y);
+  EXPECT_EQ(screen.Pixels(), still.Pixels());
 }
 
 TEST(IntroArtTest, PicturesAreTheSameBytesEveryRun) {

@@ -3,6 +3,7 @@
 // leaping out of the water and reeds in the foreground; and its palette.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "datagen/art/repeatable_math.h"
 #include "datagen/pictures/intro_art.h"
@@ -67,6 +68,80 @@ std::vector<double> Skyline(const std::vector<TREE>& trees) {
   return top;
 }
 
+// One lump of a cloud: an ellipse of soft density.
+struct PUFF {
+  double x, y, ax, ay;
+};
+
+// A cloud as a row of puffs of uneven size and height, so its underside is as ragged as its
+// top; its density fades at the edges, and the sun below the clouds lights the undersides and
+// the thin parts, leaving the tops in violet shade.
+void DrawCloud(ART_CANVAS& c, const CLOUD& cloud, uint32_t seed) {
+  const int count = 6 + static_cast<int>(cloud.rx / 14);
+  std::vector<PUFF> puffs;
+  for (int p = 0; p < count; ++p) {
+    const uint32_t s = seed * 1000 + static_cast<uint32_t>(p) * 7;
+    const double f = (p + 0.5) / count * 2 - 1;  // -1 at the left end to 1 at the right
+    const double taper = std::sqrt(1 - 0.85 * f * f);
+    PUFF puff;
+    puff.ax = cloud.rx / count * 1.9 * (0.8 + 0.5 * ArtNoise(s + 1));
+    puff.ay = cloud.ry * (0.9 + 1.3 * ArtNoise(s + 2)) * taper;
+    puff.x = cloud.cx + f * cloud.rx * 0.92 + (ArtNoise(s + 3) - 0.5) * cloud.rx / count;
+    puff.y = cloud.cy - puff.ay * 0.35 + (ArtNoise(s + 4) - 0.5) * cloud.ry * 1.1;
+    puffs.push_back(puff);
+  }
+  const int32_t left = static_cast<int32_t>(cloud.cx - cloud.rx * 1.15),
+                right = static_cast<int32_t>(cloud.cx + cloud.rx * 1.15);
+  const int32_t top = static_cast<int32_t>(cloud.cy - cloud.ry * 3.5),
+                bottom = static_cast<int32_t>(cloud.cy + cloud.ry * 2.5);
+  const int32_t w = right - left + 1, h = bottom - top + 1;
+  std::vector<double> density(static_cast<size_t>(w) * h, 0);
+  auto at = [&](int32_t x, int32_t y) {
+    return x < left || x > right || y < top || y > bottom ? 0.0
+                                                          : density[static_cast<size_t>(y - top) * w + (x - left)];
+  };
+  for (int32_t y = top; y <= bottom; ++y) {
+    for (int32_t x = left; x <= right; ++x) {
+      double d = 0;
+      for (const PUFF& puff : puffs) {
+        const double fx = (x + 0.5 - puff.x) / puff.ax, fy = (y + 0.5 - puff.y) / puff.ay;
+        d = std::max(d, 1 - fx * fx - fy * fy);
+      }
+      // Wisps: the density frays in cells a few pixels wide, more along the edges.
+      const double fray =
+          ArtNoise(static_cast<uint32_t>((x + 3 * y) / 5) * 131 + static_cast<uint32_t>(y / 2) * 17 + seed);
+      if (d > 0) d += 0.22 * (fray - 0.5) * (1.2 - std::min(1.0, d * 2));
+      density[static_cast<size_t>(y - top) * w + (x - left)] = d;
+    }
+  }
+  // The cloud's extent over each column, so its body can darken upward from the lit base.
+  std::vector<int32_t> first(static_cast<size_t>(w), bottom + 1), last(static_cast<size_t>(w), top - 1);
+  for (int32_t x = left; x <= right; ++x) {
+    for (int32_t y = top; y <= bottom; ++y) {
+      if (at(x, y) <= 0.04) continue;
+      first[static_cast<size_t>(x - left)] = std::min(first[static_cast<size_t>(x - left)], y);
+      last[static_cast<size_t>(x - left)] = y;
+    }
+  }
+  for (int32_t y = top; y <= bottom; ++y) {
+    for (int32_t x = left; x <= right; ++x) {
+      const double d = at(x, y);
+      if (d <= 0.04) continue;
+      // Soft edges: the thin rim of a cloud is dithered into the sky.
+      const double coverage = d >= 0.42 ? 1 : (d - 0.04) / 0.38;
+      if (DitherThreshold(x + 1, y + 3) >= coverage) continue;
+      const int32_t from = first[static_cast<size_t>(x - left)], to = last[static_cast<size_t>(x - left)];
+      const double down = to > from ? (y - from) / static_cast<double>(to - from) : 1;  // 0 top, 1 base
+      const bool underside = at(x, y + 2) < 0.1;
+      const double thin = d < 0.35 ? (0.35 - d) / 0.35 : 0;
+      const double toward_sun = std::max(0.0, 1 - std::fabs(x + 0.5 - kSunX) / 260);
+      double level = 0.14 + 0.34 * down * down + Glow(x, y) * 1.1 + 0.14 * thin + 0.12 * toward_sun;
+      if (underside) level += 0.3;  // the lit edge the low sun gives the bottom of a cloud
+      c.Shade(x, y, RAMP_CLOUD, level);
+    }
+  }
+}
+
 void DrawSky(ART_CANVAS& c) {
   for (int32_t y = 0; y < kHorizon; ++y) {
     for (int32_t x = 0; x < 640; ++x) {
@@ -74,19 +149,7 @@ void DrawSky(ART_CANVAS& c) {
       c.Shade(x, y, RAMP_SKY, base * 0.9 + Glow(x, y));
     }
   }
-  for (const CLOUD& cloud : kClouds) {
-    for (int32_t y = static_cast<int32_t>(cloud.cy - cloud.ry * 2); y <= cloud.cy + cloud.ry; ++y) {
-      for (int32_t x = static_cast<int32_t>(cloud.cx - cloud.rx); x <= cloud.cx + cloud.rx; ++x) {
-        const double fx = (x + 0.5 - cloud.cx) / cloud.rx;
-        // A flat base and a lumpy top that thins toward the ends.
-        const double lump = 1.0 + 0.5 * ArtSin(x * 0.09 + cloud.cy) + 0.3 * ArtSin(x * 0.23);
-        const double top = cloud.cy - cloud.ry * lump * (1 - fx * fx);
-        if (y + 0.5 < top || fx * fx >= 1) continue;
-        const double lit = (y + 0.5 - top) / (cloud.cy + cloud.ry - top + 0.01);
-        c.Shade(x, y, RAMP_CLOUD, 0.25 + 0.55 * lit + Glow(x, y));
-      }
-    }
-  }
+  for (size_t n = 0; n < sizeof kClouds / sizeof kClouds[0]; ++n) DrawCloud(c, kClouds[n], static_cast<uint32_t>(n));
   for (int32_t y = static_cast<int32_t>(kSunY - kSunR); y < kHorizon; ++y) {
     for (int32_t x = static_cast<int32_t>(kSunX - kSunR); x <= kSunX + kSunR; ++x) {
       const double dx = x + 0.5 - kSunX, dy = y + 0.5 - kSunY;

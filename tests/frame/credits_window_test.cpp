@@ -138,6 +138,41 @@ TEST_F(CreditsTest, AboutsCreditsButtonOpensCreditsInFrontAndKeepsAbout) {
   EXPECT_NE(std::find(posted.begin(), posted.end(), CMD_CREDITS_START), posted.end());
 }
 
+TEST(CreditsPagesTest, NameTheGamesPartsAndEachLibraryWithItsLicenceAndFitThePage) {
+  auto texts = [](int32_t page) {
+    std::vector<std::string> all;
+    for (const CREDITS_LINE& line : CreditsPageLines(page)) {
+      all.push_back(std::string(line.text) + (line.detail[0] != '\0' ? std::string(" / ") + line.detail : ""));
+    }
+    return all;
+  };
+  const std::vector<std::string> first = texts(0), second = texts(1);
+  auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+  };
+  for (const char* part : {"PROGRAMMING", "PICTURES", "SOUNDS AND VOICES", "FISHING TEXTS"}) {
+    EXPECT_TRUE(has(first, part)) << part;
+  }
+  for (const char* entry : {"SDL2 / zlib licence", "FreeType / FreeType licence",
+                            "DejaVu fonts / Bitstream Vera licence", "espeak-ng / GNU GPL 3", "libpng / libpng licence",
+                            "GoogleTest / BSD 3-clause licence", "Google Benchmark / Apache licence 2.0"}) {
+    EXPECT_TRUE(has(second, entry)) << entry;
+  }
+  // Every line inside the frame, each below the last, none under the second page's animation
+  // or in the water.
+  for (int32_t page : {0, 1}) {
+    int32_t below = page == 0 ? 0 : CREDITS_TILE_Y + 48 + 4;
+    for (const CREDITS_LINE& line : CreditsPageLines(page)) {
+      SCOPED_TRACE(testing::Message() << "page " << page << ": " << line.text);
+      EXPECT_LE(CreditsLineWidth(line), CREDITS_ART_PAGE_WIDTH - 16);
+      EXPECT_GE(line.y, below);
+      const int32_t height = line.style == CREDITS_TITLE ? 36 : line.style == CREDITS_RULE ? 6 : 15;
+      below = line.y + height;
+    }
+    EXPECT_LE(below, CREDITS_ART_PAGE_HEIGHT - 26);
+  }
+}
+
 TEST_F(CreditsTest, GeneratedPicturesFitTheirPagesAndUseTheCreditsColours) {
   struct CASE {
     const char* name;

@@ -192,6 +192,7 @@ void SDL_BACKEND::GetPalette(int first, int count, uint8_t* rgb) const {
 void SDL_BACKEND::SetTitle(const char* title) {
   title_ = title != nullptr ? title : "";
   if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+  log_.Write("title", title_.c_str());
 }
 
 void SDL_BACKEND::Poll() {

@@ -12,10 +12,13 @@ void HOST_LOG_FILE::Open(const std::string& path) {
 }
 
 void HOST_LOG_FILE::Write(const char* kind, const char* text) {
+  if (file_ != nullptr) WriteLine(HostFormatLogLine(kind, text));
+}
+
+void HOST_LOG_FILE::WriteLine(const std::string& line) {
   if (file_ == nullptr) return;
-  std::string line = HostFormatLogLine(kind, text);
-  line += '\n';
   std::fwrite(line.data(), 1, line.size(), file_);
+  std::fputc('\n', file_);
   std::fflush(file_);
 }
 

@@ -16,6 +16,8 @@ class HOST_LOG_FILE {
   void Open(const std::string& path);
   // Appends one line "kind text".
   void Write(const char* kind, const char* text);
+  // Appends one line as it is (formatted by HostFormatLogLine).
+  void WriteLine(const std::string& line);
 
  private:
   std::FILE* file_ = nullptr;

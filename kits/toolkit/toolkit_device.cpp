@@ -1,7 +1,7 @@
 // The toolkit's event manager: device polling, the queue and the idle sleep.
 #include "kits/toolkit/toolkit_device.h"
 
-#include <string>
+#include <charconv>
 
 #include "kits/toolkit/toolkit_window_object.h"
 
@@ -47,7 +47,11 @@ TOOLKIT_DEVICE* TOOLKIT_EVENT_MANAGER::FindDevice(int32_t type) const {
 
 bool TOOLKIT_EVENT_MANAGER::Put(const TOOLKIT_EVENT& event, int32_t flags) {
   const bool device_input = event.type == DEV_KEYBOARD || event.type == DEV_MOUSE;
-  if (!polling_ && !device_input) Host().Log("post", std::to_string(event.type).c_str());
+  if (!polling_ && !device_input) {
+    char number[16] = {};
+    std::to_chars(number, number + sizeof number - 1, event.type);
+    Host().Log("post", number);
+  }
   return queue_.Put(event, flags);
 }
 

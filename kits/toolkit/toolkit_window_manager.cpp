@@ -206,15 +206,17 @@ void TOOLKIT_WINDOW_MANAGER::ShowMainTitle() {
   const TOOLKIT_WINDOW_OBJECT* main = MainWindow();
   if (main == nullptr) return;
   const std::string title = TitleOf(main);
-  if (host_title_shown_ && title == host_title_) return;
+  const bool shown = host_title_screen_id_ == main_screen_id && title == host_title_;
+  host_title_screen_id_ = main_screen_id;
+  if (shown) return;
   host_title_ = title;
-  host_title_shown_ = true;
   Host().SetTitle(title.c_str());
 }
 
 int32_t TOOLKIT_WINDOW_MANAGER::HandleEvent(TOOLKIT_EVENT& event) {
-  // The main window is known once start-up has named it; its first event shows its title.
-  ShowMainTitle();
+  // The main window is known once start-up has named it: the first event after that shows
+  // its title; later changes of the title show themselves.
+  if (main_screen_id != host_title_screen_id_) ShowMainTitle();
   if (event.type == EVT_EXIT) return EVT_EXIT;
   if (windows_.empty()) return EVT_NO_WINDOW;
   TOOLKIT_WINDOW_OBJECT* front = First();

@@ -71,8 +71,8 @@ class TOOLKIT_WINDOW_MANAGER {
   std::vector<TOOLKIT_WINDOW_OBJECT*> windows_;
   TOOLKIT_WINDOW_OBJECT* captured_ = nullptr;
   int32_t next_screen_id_ = 1;
-  std::string host_title_;  // the title the host's window shows
-  bool host_title_shown_ = false;
+  std::string host_title_;            // the title the host's window shows
+  int32_t host_title_screen_id_ = 0;  // the main window it was taken from (0: none yet)
 };
 
 // Adds a window to the toolkit's window manager.

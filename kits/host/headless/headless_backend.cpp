@@ -188,7 +188,7 @@ void HEADLESS_BACKEND::RunAudio() {
 
 void HEADLESS_BACKEND::Log(const char* kind, const char* text) {
   log_lines_.push_back(HostFormatLogLine(kind, text));
-  log_file_.Write(kind, text);
+  log_file_.WriteLine(log_lines_.back());
 }
 
 int HEADLESS_BACKEND::SaveScreenshot(const char* path) {

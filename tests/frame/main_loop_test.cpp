@@ -87,8 +87,7 @@ TEST(MainLoopTest, CloseButtonEndsTheLoopAndTheLogNamesTitlePostsAndWindows) {
   EXPECT_EQ(logged("close"), 1);
   EXPECT_EQ(logged("window close 0 " + title), 1);
   EXPECT_EQ(logged("script not reached"), 0);
-  // The program ended long before the shot was due: it still shows the last picture.
-  EXPECT_EQ(logged("shot main_window_after_close.png"), 1);
+  // The program ended long before the shot was due: the host still takes it as it goes.
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

@@ -43,7 +43,12 @@ int HEADLESS_BACKEND::OpenScreen(int width, int height) {
 }
 
 void HEADLESS_BACKEND::CloseScreen() {
-  TakeLastShots();
+  // The last picture stays for the shots the script asks for after the program has ended.
+  if (!pixels_.empty()) {
+    last_width_ = width_;
+    last_height_ = height_;
+    last_pixels_.swap(pixels_);
+  }
   width_ = 0;
   height_ = 0;
   pixels_.clear();
@@ -199,6 +204,11 @@ int HEADLESS_BACKEND::SaveScreenshot(const char* path) {
 void HEADLESS_BACKEND::TakeLastShots() {
   // A program that ends before the script's next shot is due (the last step of a fade, the
   // screen as the program left it) still gives the picture; later input has no one to reach.
+  if (pixels_.empty() && !last_pixels_.empty()) {
+    width_ = last_width_;
+    height_ = last_height_;
+    pixels_.swap(last_pixels_);
+  }
   if (pixels_.empty()) return;
   for (; next_action_ < script_.size(); ++next_action_) {
     if (script_[next_action_].kind == SCRIPT_SHOT) ApplyAction(script_[next_action_]);

@@ -67,8 +67,8 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   void AdvanceMicroseconds(uint64_t us);
 
  private:
-  // Takes the shots the script still asks for, of the screen as it is now (when the screen
-  // closes, or the host goes, before they were due).
+  // Takes the shots the script still asks for when the host goes (the program has ended
+  // before they were due), of the screen as the program left it.
   void TakeLastShots();
   void ApplyDueActions();
   void ApplyAction(const SCRIPT_ACTION& action);
@@ -83,6 +83,8 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
 
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;
+  int last_width_ = 0, last_height_ = 0;
+  std::vector<uint8_t> last_pixels_;  // the screen as it was when it closed
   uint8_t palette_[256 * 3] = {};
   std::string title_;
 

@@ -230,23 +230,25 @@ TEST(HeadlessBackendTest, ScreenshotShowsTheScreenThroughThePalette) {
   EXPECT_EQ(drive.Read("again.png"), drive.Read("menu/first.png"));
 }
 
-TEST(HeadlessBackendTest, ShotsStillAskedForWhenTheScreenClosesShowItsLastPicture) {
+TEST(HeadlessBackendTest, ShotsStillAskedForWhenTheProgramEndsShowItsLastPicture) {
   TEMP_DRIVE drive;
   HOST_SETTINGS settings = SmallScreen();
   settings.shots = drive.Root().string();
-  HEADLESS_BACKEND host(settings, Script("wait 10\nshot early.png\nwait 990\nshot end.png\nkey Enter\n"
-                                         "log never\nwait 5000\nshot later.png\nclose\n"));
-  ASSERT_EQ(host.OpenScreen(640, 480), 0);
-  host.Delay(20);
-  EXPECT_EQ(host.LogLines(), std::vector<std::string>{"shot early.png"});
+  settings.log = (drive.Root() / "host.log").string();
+  auto host =
+      std::make_unique<HEADLESS_BACKEND>(settings, Script("wait 10\nshot early.png\nwait 990\nshot end.png\nkey Enter\n"
+                                                          "log never\nwait 5000\nshot later.png\nclose\n"));
+  ASSERT_EQ(host->OpenScreen(640, 480), 0);
+  host->Delay(20);
+  EXPECT_EQ(host->LogLines(), std::vector<std::string>{"shot early.png"});
   const uint8_t grey[3] = {90, 90, 90};
-  host.SetPalette(7, 1, grey);
-  host.ScreenPixels()[0] = 7;  // the last thing the program drew
-  host.CloseScreen();
+  host->SetPalette(7, 1, grey);
+  host->ScreenPixels()[0] = 7;  // the last thing the program drew
+  host->CloseScreen();
+  EXPECT_EQ(host->LogLines().size(), 1u);  // a program may open its screen again
+  host.reset();
   // Every shot left is taken of that picture; keys, close and log lines have no one to reach.
-  EXPECT_EQ(host.LogLines(), (std::vector<std::string>{"shot early.png", "shot end.png", "shot later.png"}));
-  EXPECT_FALSE(host.KeyPending());
-  EXPECT_FALSE(host.TakeCloseRequest());
+  EXPECT_EQ(drive.Read("host.log"), "shot early.png\nshot end.png\nshot later.png\n");
   EXPECT_EQ(drive.Read("end.png"), drive.Read("later.png"));
   EXPECT_NE(drive.Read("early.png"), drive.Read("end.png"));
 }

@@ -6,6 +6,7 @@
 
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
+#include "datagen/rods.h"
 
 const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
     {"Shad Crankbait", 0,
@@ -83,11 +84,13 @@ struct PLAIN_RECORD {
   const char* name;
 };
 
-// Reels and lines, in the order the equipment dialog lists them.
-const PLAIN_RECORD kReels[] = {
-    {"REE001.REE", "Spincast Reel"}, {"REE002.REE", "Spinning Reel"}, {"REE003.REE", "Baitcasting Reel"}};
+// Reels and lines, in the order the equipment dialog lists them: reel i goes with line i, its
+// drag at the top setting a tenth of the line's strength per step (0.8, 1.0, 1.2 lb).
+const PLAIN_RECORD kReels[] = {{"REE001.REE", "Spincast Reel, 8 lb Drag"},
+                               {"REE002.REE", "Spinning Reel, 10 lb Drag"},
+                               {"REE003.REE", "Baitcasting Reel, 12 lb Drag"}};
 const PLAIN_RECORD kLines[] = {
-    {"LIN001.LIN", "6 lb Monofilament"}, {"LIN002.LIN", "12 lb Monofilament"}, {"LIN003.LIN", "30 lb Braided Line"}};
+    {"LIN001.LIN", "8 lb Monofilament"}, {"LIN002.LIN", "10 lb Monofilament"}, {"LIN003.LIN", "12 lb Monofilament"}};
 
 }  // namespace
 
@@ -99,6 +102,7 @@ void AddCatalogueEntries(CONTAINER_WRITER& equipment) {
     if (lure.name == nullptr) continue;
     equipment.Add(entry, MakeRecordHeader(4, 0, static_cast<int16_t>(lure.category), lure.name));
   }
+  AddRodEntries(equipment);
   for (const PLAIN_RECORD& reel : kReels) equipment.Add(reel.entry, MakeRecordHeader(6, 0, 0, reel.name));
   for (const PLAIN_RECORD& line : kLines) equipment.Add(line.entry, MakeRecordHeader(7, 0, 0, line.name));
 }

@@ -13,8 +13,8 @@
 
 const CATALOGUE_ROD g_catalogue_rods[CATALOGUE_RODS] = {
     {"ROD001.ROD", "5'3\" Light Spincast 4-8 lb", 1.9 * 0.84, 2.5, 0.10, 0.45},
-    {"ROD002.ROD", "5'8\" Medium Spinning 6-12 lb", 1.9 * 0.91, 5.0, 0.55, 0.80},
-    {"ROD003.ROD", "6'3\" Med-Heavy Casting 10-17 lb", 1.9, 9.0, 0.62, 0.85},
+    {"ROD002.ROD", "5'8\" Medium Spinning 6-12 lb", 1.9 * 0.91, 5.0, 0.40, 0.72},
+    {"ROD003.ROD", "6'3\" Med-Heavy Casting 10-17 lb", 1.9, 9.0, 0.45, 0.80},
 };
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "fishing/bite_tables.h"
 
-class TRIP_STATE;
+struct TRIP_STATE;
 
 // A level code (the table value truncated) with its base: 0 gives 0 (never bites), 1 the base,
 // 2..7 the base times 0.94 .. 0.64, 8 the base times 500; any other code 1.

@@ -68,13 +68,21 @@ float CastLure(FISHING_SCENE* scene, uint32_t back_swing_time, float largest_ang
   scene->lure_state.cast_rod_tip = FishingServices()->ComputeRodTip(launch.rod_angle);
   cast.launch_point = scene->lure_state.cast_rod_tip;
   const float g = Gravity();
-  float t = 0.0f;
-  for (int tries = 0;; ++tries) {
-    cast.launch_velocity = {speed * side_sin * up_cos, -speed * up_sin, speed * side_cos * up_cos};
-    t = FlightTime(cast.launch_velocity.y, cast.launch_point.y, g);
-    // Beyond the line's 35 m the first retrieve step would break it: throw a little softer.
-    if (tries >= 200 || !(LandingDistance(cast.launch_point, cast.launch_velocity, t) > CAST_RANGE_LIMIT)) break;
-    speed *= 0.99f;
+  auto fly = [&](float launch_speed) {
+    cast.launch_velocity = {launch_speed * side_sin * up_cos, -launch_speed * up_sin, launch_speed * side_cos * up_cos};
+    return FlightTime(cast.launch_velocity.y, cast.launch_point.y, g);
+  };
+  float t = fly(speed);
+  // Beyond the line's 35 m the first retrieve step would break it: the throw is softened just
+  // enough (halving the speed's interval) to land within.
+  if (LandingDistance(cast.launch_point, cast.launch_velocity, t) > CAST_RANGE_LIMIT) {
+    float low = 0.0f, high = speed;
+    for (int i = 0; i < 24; ++i) {
+      const float middle = (low + high) * 0.5f;
+      const float flight = fly(middle);
+      (LandingDistance(cast.launch_point, cast.launch_velocity, flight) > CAST_RANGE_LIMIT ? high : low) = middle;
+    }
+    t = fly(low);
   }
   cast.landing_time = t;
   *landing_time = static_cast<int32_t>(std::lround(t * 100.0f));

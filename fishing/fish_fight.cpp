@@ -156,12 +156,14 @@ int FISH_FIGHT::ApplyLineTension(float* line_length, const VECTOR3& rod_tip, flo
   return LineTension(line_length, rod_tip, drag_force, weight);
 }
 
-int FISH_FIGHT::StartResting(float strength, float limit) {
+int FISH_FIGHT::StartResting(float strength, float limit, float rod) {
   if (NotPositive(strength)) return -9;
   if (NotPositive(limit)) return -10;
+  if (NotPositive(rod)) return -13;
   line_strength = strength;
   stiffness = 5.0f * strength;
   length_limit = limit;
+  rod_length = rod;
   return 0;
 }
 

@@ -31,8 +31,9 @@ class FISH_FIGHT {
            float* line_length, VECTOR3* position, float* speed_out, VECTOR3* velocity_out, float* tension_out,
            float* bottom_depth_out);
 
-  // Prepares the resting step for a line of this strength: 0, -9 or -10.
-  int StartResting(float line_strength, float length_limit);
+  // Prepares the resting step for a line of this strength and the rod in use (whose length
+  // the line's geometry needs): 0, -9, -10 or -13.
+  int StartResting(float line_strength, float length_limit, float rod_length);
 
   // Keeps an object resting at `position` while the line is reeled: the line's tension, the
   // reel giving line and the reeling. FISHING_STEP_GOING or _BROKEN; nothing for dt <= 0.

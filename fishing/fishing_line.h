@@ -9,7 +9,7 @@
 
 struct FISHING_SCENE;
 class DISPLAY_DEVICE;
-class TRIP_STATE;
+struct TRIP_STATE;
 struct LURE_COLOUR;
 
 // The palette entries of the silhouette, the line and the lure.

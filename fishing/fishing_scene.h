@@ -7,7 +7,7 @@
 
 #include "fishing/lure_state.h"
 
-class TRIP_STATE;
+struct TRIP_STATE;
 class ROD_MODEL;
 struct REEL_RECORD;
 struct LINE_RECORD;

@@ -7,7 +7,7 @@
 
 #include "platform/vector_math.h"
 
-class TRIP_STATE;
+struct TRIP_STATE;
 struct FISHING_SCENE;
 
 // The outcomes of a cast (a hooked object's is the negated step result, a rigged lure's 100

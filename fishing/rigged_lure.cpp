@@ -25,7 +25,7 @@ RIGGED_LURE::~RIGGED_LURE() {
 int RIGGED_LURE::StartAtRest(float rod_length, float line_strength, const VECTOR3& position, const VECTOR3& velocity) {
   start_result = g_fishing.lure_model.Start(lure_number - 1, {0.0f, 0.0f, 0.0f}, 1.0f, line_strength, 100.0f,
                                             rod_length, BoatToModel(position), BoatToModel(velocity));
-  g_fishing.fight.StartResting(line_strength, 100.0f);
+  g_fishing.fight.StartResting(line_strength, 100.0f, rod_length);
   settled = 0;
   return start_result;
 }

@@ -8,7 +8,7 @@
 #include "fishing/lure_table.h"
 #include "platform/vector_math.h"
 
-class TRIP_STATE;
+struct TRIP_STATE;
 struct RECORD_LIST_ENTRY;
 
 class RIGGED_LURE {

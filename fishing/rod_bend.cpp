@@ -64,6 +64,11 @@ int InitRodTable() {
   return 0;
 }
 
+void ReleaseRodTable() {
+  DosFree(g_rod.table);
+  g_rod.table = nullptr;
+}
+
 uint16_t* RodBendTable() { return g_rod.table; }
 
 ROD_SHAPE_POINT DecodeRodBendEntry(uint16_t entry) {

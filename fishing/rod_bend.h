@@ -37,6 +37,9 @@ const float* RodAxisBreakpoints(ROD_AXIS axis, int32_t* count);
 // axes' reciprocal spacings. 0, or -1 when the table cannot be allocated.
 int InitRodTable();
 
+// Frees the table (a later InitRodTable allocates it again); for tests and a tidy exit.
+void ReleaseRodTable();
+
 // The table's entries (low byte y, high byte x, each 64 + raw centimetres); null before
 // InitRodTable succeeded.
 uint16_t* RodBendTable();

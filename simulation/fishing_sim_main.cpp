@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/data_container.h"
 #include "data/record_file.h"
@@ -19,6 +20,7 @@
 #include "kits/host/host.h"
 #include "platform/ambient_device.h"
 #include "platform/program_state.h"
+#include "simulation/sim_chart.h"
 #include "simulation/sim_report.h"
 
 namespace {
@@ -93,9 +95,9 @@ bool LoadTackle(const std::string& run_directory, SIM_TACKLE* tackle, std::uniqu
     ListRecordFiles(nullptr, nullptr, kinds[k], types[k], 3, &count, &list);
     for (int32_t i = 0; i < 3; ++i) {
       const char* base = i < count ? list[i].base : "";
-      if (k == 0) tackle->rods[i] = new ROD_MODEL(base);
-      if (k == 1) tackle->reels[i] = new REEL_RECORD(base);
-      if (k == 2) tackle->lines[i] = new LINE_RECORD(base);
+      if (k == 0) tackle->rods[i] = std::make_unique<ROD_MODEL>(base);
+      if (k == 1) tackle->reels[i] = std::make_unique<REEL_RECORD>(base);
+      if (k == 2) tackle->lines[i] = std::make_unique<LINE_RECORD>(base);
     }
     delete[] list;
   }
@@ -138,6 +140,28 @@ int main(int argc, char* argv[]) {
   FISHING_SCENE scene;
   SIM_REPORT report;
   SIM_CAST_RESULT result;
+
+  // The rods as the bend tables shape them: straight with a slack line, then bent toward a line
+  // at right angles 10 m out under rising tension.
+  std::vector<std::string> rod_names;
+  std::vector<std::vector<SIM_ROD_SHAPE>> rod_shapes;
+  for (int r = 0; r < 3; ++r) {
+    const ROD_MODEL rod(tackle.rods[r]->name);  // reloads the rod's table
+    rod_names.push_back(std::string(rod.name) + " " + std::to_string(rod.rod_length).substr(0, 5) + " m");
+    rod_shapes.emplace_back();
+    const float cases[5][2] = {{0.0f, 0.5f}, {90.0f, 1.0f}, {90.0f, 3.0f}, {90.0f, 6.0f}, {90.0f, 12.0f}};
+    for (const auto& c : cases) {
+      ComputeRodBend(c[0], 10.0f, c[1]);
+      SIM_ROD_SHAPE shape{c[0] == 0.0f ? "slack" : std::to_string(static_cast<int>(c[1])) + " lb", {0.0}, {0.0}};
+      for (int p = 0; p < ROD_POINTS; ++p) {
+        shape.x.push_back(RodShape()[p].x / 0.8);  // back to the rod's own centimetres
+        shape.y.push_back(RodShape()[p].y / 0.8);
+      }
+      rod_shapes.back().push_back(shape);
+    }
+  }
+  WriteRodChart(std::string(argv[2]) + "/rod_bends.png", "The rods' bend tables: slack, and a line at 90 degrees",
+                rod_names, rod_shapes);
 
   // Each lure's running depth over the deep basin, at three reel speeds.
   const int32_t speeds[3] = {3, 6, 10};

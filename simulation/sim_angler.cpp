@@ -78,9 +78,9 @@ int32_t& SimClock() {
 void RunSimCast(const SIM_TACKLE& tackle, const SIM_CAST_SETUP& setup, SIM_SERVICES* services, TRIP_STATE* trip,
                 FISHING_SCENE* scene, SIM_CAST_RESULT* result) {
   *result = SIM_CAST_RESULT();
-  scene->rod = tackle.rods[setup.tackle];
-  scene->reel = tackle.reels[setup.tackle];
-  scene->line = tackle.lines[setup.tackle];
+  scene->rod = tackle.rods[setup.tackle].get();
+  scene->reel = tackle.reels[setup.tackle].get();
+  scene->line = tackle.lines[setup.tackle].get();
   scene->drag_setting = setup.drag;
   scene->trip = trip;
   services->rod_length = scene->RodLength();

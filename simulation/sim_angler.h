@@ -4,16 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "fishing/fishing_scene.h"
+#include "fishing/reel_line.h"
+#include "fishing/rod_model.h"
 #include "simulation/sim_lake.h"
-
-class ROD_MODEL;
-struct REEL_RECORD;
-struct LINE_RECORD;
 
 // The simulation's clock (hundredths), which ReadClock and the host's time read.
 int32_t& SimClock();
@@ -21,9 +20,9 @@ int32_t& SimClock();
 // The tackle of the catalogue, read once.
 struct SIM_TACKLE {
   std::vector<RECORD_LIST_ENTRY> lures;
-  ROD_MODEL* rods[3] = {};
-  REEL_RECORD* reels[3] = {};
-  LINE_RECORD* lines[3] = {};
+  std::unique_ptr<ROD_MODEL> rods[3];
+  std::unique_ptr<REEL_RECORD> reels[3];
+  std::unique_ptr<LINE_RECORD> lines[3];
 };
 
 // What one cast is to be.

@@ -151,3 +151,37 @@ bool WriteRangeChart(const std::string& path, const std::string& title, const st
   Text(canvas, kLeft + 10, kTop - 14, "pale: the size table's range; blue: landed, least to greatest; red: median");
   return Write(canvas, path);
 }
+
+bool WriteRodChart(const std::string& path, const std::string& title, const std::vector<std::string>& rods,
+                   const std::vector<std::vector<SIM_ROD_SHAPE>>& shapes) {
+  ART_CANVAS canvas(kWidth, kHeight, kWhite);
+  Text(canvas, kLeft, 12, title, 2);
+  const int32_t panels = static_cast<int32_t>(rods.size());
+  const int32_t panel = panels > 0 ? (kWidth - 40) / panels : 1;
+  const double scale = 190.0;  // pixels a metre
+  for (int32_t r = 0; r < panels; ++r) {
+    const int32_t x0 = 40 + r * panel, y0 = kHeight - 60;
+    Text(canvas, x0, y0 + 12, rods[static_cast<size_t>(r)]);
+    canvas.Line(x0, y0, x0 + panel - 30, y0, kGrid);
+    canvas.Line(x0, y0, x0, kTop, kGrid);
+    const std::vector<SIM_ROD_SHAPE>& curves = shapes[static_cast<size_t>(r)];
+    for (size_t c = 0; c < curves.size(); ++c) {
+      const uint8_t colour = static_cast<uint8_t>(kFirstBar + c % kBarColours);
+      int32_t px = x0, py = y0;
+      for (size_t p = 0; p < curves[c].x.size(); ++p) {
+        const int32_t x = x0 + static_cast<int32_t>(std::lround(curves[c].x[p] * scale));
+        const int32_t y = y0 - static_cast<int32_t>(std::lround(curves[c].y[p] * scale));
+        canvas.Line(px, py, x, y, colour);
+        canvas.Line(px + 1, py, x + 1, y, colour);
+        px = x;
+        py = y;
+      }
+      if (r == 0) {
+        canvas.FillRect(kLeft + 10 + static_cast<int32_t>(c) * 110, kTop - 14, kLeft + 20 + static_cast<int32_t>(c) * 110,
+                        kTop - 4, colour);
+        Text(canvas, kLeft + 24 + static_cast<int32_t>(c) * 110, kTop - 14, curves[c].name);
+      }
+    }
+  }
+  return Write(canvas, path);
+}

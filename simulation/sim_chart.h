@@ -23,3 +23,14 @@ struct SIM_RANGE {
 };
 bool WriteRangeChart(const std::string& path, const std::string& title, const std::string& unit,
                      const std::vector<std::string>& labels, const std::vector<SIM_RANGE>& ranges, bool logarithmic);
+
+// One drawn rod shape: its points (x toward the line, y along the rod, metres) and its name.
+struct SIM_ROD_SHAPE {
+  std::string name;
+  std::vector<double> x, y;
+};
+
+// The rods' shapes side by side, one panel a rod, each with its curves from slack to taut;
+// true when the PNG was written.
+bool WriteRodChart(const std::string& path, const std::string& title, const std::vector<std::string>& rods,
+                   const std::vector<std::vector<SIM_ROD_SHAPE>>& shapes);

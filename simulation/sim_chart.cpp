@@ -177,8 +177,8 @@ bool WriteRodChart(const std::string& path, const std::string& title, const std:
         py = y;
       }
       if (r == 0) {
-        canvas.FillRect(kLeft + 10 + static_cast<int32_t>(c) * 110, kTop - 14, kLeft + 20 + static_cast<int32_t>(c) * 110,
-                        kTop - 4, colour);
+        canvas.FillRect(kLeft + 10 + static_cast<int32_t>(c) * 110, kTop - 14,
+                        kLeft + 20 + static_cast<int32_t>(c) * 110, kTop - 4, colour);
         Text(canvas, kLeft + 24 + static_cast<int32_t>(c) * 110, kTop - 14, curves[c].name);
       }
     }

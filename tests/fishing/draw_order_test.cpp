@@ -19,12 +19,12 @@ TEST_F(DrawOrderTest, AWalleyeStrikeTakesSixteenDrawsInItsOrder) {
   for (float& a : model.activity) a = 1e-6f;
   model.activity[3] = 1.0f;  // walleye, the ninth kind tested
   std::vector<int> draws(11, 32767);
-  draws[8] = 0;                         // 9: walleye's draw, the least
-  draws.push_back(ScaledDraw(50, 100)); // 12: the class (50: class 2)
+  draws[8] = 0;                            // 9: walleye's draw, the least
+  draws.push_back(ScaledDraw(50, 100));    // 12: the class (50: class 2)
   draws.push_back(ScaledDraw(300, 1050));  // 13: 3 ounces into the class's 10.5
-  draws.push_back(ScaledDraw(1, 2));    // 14: the spare draw
-  draws.push_back(ScaledDraw(3, 16));   // 15: the 10 lb line holds (not 1 of 16)
-  draws.push_back(47);                  // 16: the target, 47 mod 40 - 20 = -13
+  draws.push_back(ScaledDraw(1, 2));       // 14: the spare draw
+  draws.push_back(ScaledDraw(3, 16));      // 15: the 10 lb line holds (not 1 of 16)
+  draws.push_back(47);                     // 16: the target, 47 mod 40 - 20 = -13
   SCRIPTED_RANDOM::Script(draws, 32767);
 
   int32_t junk = 0;

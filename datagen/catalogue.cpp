@@ -14,23 +14,23 @@
 // colour, weedless where its bite row has no snag, and the fish its bite row favours.
 const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
     {"Red Shad Crankbait", 0,
-     "A 2 5/8-inch, 1/2-ounce floating crankbait in red. Reeled at a medium pace (reel 4 to 10) it runs four to "
-     "five feet down and bumps to eight; stop and it floats up. Smallmouth and walleye take it along rocky points."},
+     "A 2 5/8-inch, 1/2-ounce floating crankbait in red. Reeled at a medium pace (reel 4 to 10) it runs about three "
+     "feet down and bumps to six; stop and it floats up. Smallmouth and walleye take it along rocky points."},
     {"Baby Shad Crankbait", 0,
-     "A 2 1/4-inch, 1/3-ounce floating crankbait in shad grey. It runs about two feet down on a medium retrieve "
-     "(reel 4 to 10) and never deeper than five. A small-fish bait: smallmouth, walleye and perch."},
+     "A 2 1/4-inch, 1/3-ounce floating crankbait in shad grey. It runs a foot or two down on a medium retrieve "
+     "(reel 4 to 10) and never deeper than four. A small-fish bait: smallmouth, walleye and perch."},
     {"Baby Red Crankbait", 0,
-     "The 2 1/4-inch, 1/3-ounce floater in red. Two feet down at a medium pace, five at the most; it floats up "
-     "when you stop. Walleye like the red on cloudy days; smallmouth take it too."},
+     "The 2 1/4-inch, 1/3-ounce floater in red. A foot or two down at a medium pace, four at the most; it floats "
+     "up when you stop. Walleye like the red on cloudy days; smallmouth take it too."},
     {"Baby Silver Crankbait", 0,
-     "A 2 1/4-inch, 1/3-ounce silver floater that flashes like a shiner. It runs about two feet deep on a medium "
+     "A 2 1/4-inch, 1/3-ounce silver floater that flashes like a shiner. It runs a foot or two deep on a medium "
      "retrieve (reel 4 to 10). Smallmouth and perch chase it over the flats."},
     {"Baby Crawdad Crankbait", 0,
-     "Orange and brown like a crayfish, 2 1/4 inches and 1/3 ounce. It floats, dives two feet at a medium pace "
-     "and bumps bottom on shallow gravel. Smallmouth cannot leave it alone; largemouth and catfish like it too."},
+     "Orange and brown like a crayfish, 2 1/4 inches and 1/3 ounce. It floats, dives a foot or two at a medium "
+     "pace and bumps bottom on shallow gravel. Smallmouth cannot leave it alone; largemouth and catfish too."},
     {"Jointed Minnow Plug", 0,
-     "A 3 1/4-inch, 3/8-ounce grey minnow that floats at rest but dives steeply: about ten feet at a medium pace "
-     "(reel 6 to 10), seven or eight reeled fast, deeper when slowed. Pike, walleye and muskie on the drop-offs."},
+     "A 3 1/4-inch, 3/8-ounce grey minnow that floats at rest but dives steeply: about ten feet at a slow or "
+     "medium pace (reel 6 to 10), seven reeled fast. Pike, walleye and muskie on the drop-offs."},
     {"Black Surface Wobbler", 2,
      "A 4-inch, 3/4-ounce black plug without a lip: it floats and wobbles on top. Crawl it slowly (reel 3 to 6) "
      "across calm water at dusk and hold on: largemouth bass blow up on it."},
@@ -44,11 +44,11 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "The 3/4-ounce, 3-inch spinner with a red blade. Keep it moving fast, reeling and sweeping the rod, or it "
      "sinks out of the strike zone. Pike and muskie hit it hard."},
     {"Micro Crankbait", 0,
-     "Only 1 1/2 inches and 1/4 ounce, in grey. It floats and dives about three feet at a medium pace (reel 6 to "
-     "10), a foot or two reeled fast. Perch and sunfish take it when they ignore everything bigger."},
+     "Only 1 1/2 inches and 1/4 ounce, in grey. It floats and dives about two feet at a medium pace (reel 6 to "
+     "10), a foot reeled fast. Perch and sunfish take it when they ignore everything bigger."},
     {"Red Deep Diving Crankbait", 0,
-     "A 3 3/4-inch, 5/8-ounce red crankbait with a long lip. It floats at rest and digs down ten to eleven feet on "
-     "a medium-fast retrieve (reel 6 to 10). Walleye on the deep humps, and smallmouth."},
+     "A 3 3/4-inch, 5/8-ounce red crankbait with a long lip. It floats at rest and digs down nine to ten feet at "
+     "a medium pace (reel 6 to 10), seven reeled fast. Walleye on the deep humps, and smallmouth."},
     {"Black Popper", 2,
      "A 2 1/2-inch, 1/4-ounce floating popper in black. Pop it and let it rest at a slow to medium pace (reel 4 "
      "to 7). Largemouth and sunfish come up from the weeds at dawn and dusk."},
@@ -62,20 +62,21 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "A bulky 2 5/8-inch, 1/2-ounce grey mouse that floats and swims weedless over the cover. Work it slowly (reel "
      "3 to 7) at night. Big largemouth, pike and muskie; small fish leave it alone."},
     {"Copper Flutter Spoon", 1,
-     "A thin 3-inch, 3/4-ounce copper spoon. It sinks, but under a pull it planes up: two or three feet down at "
-     "a medium pace, on top when reeled fast. Let it flutter down beside weed walls for pike."},
+     "A thin 3-inch, 3/4-ounce copper spoon. It sinks, but under a pull it planes up: a foot or two down at a "
+     "medium pace, on top when reeled fast. Let it flutter down beside weed walls for pike."},
     {"Red Deep Minnow Plug", 0,
-     "A 6-inch, 1 1/2-ounce red minnow plug with a long lip. It floats at rest and dives twelve to thirteen feet "
-     "on a medium retrieve (reel 5 to 9). Made for big pike and muskie; small fish refuse it."},
+     "A 6-inch, 1 1/2-ounce red minnow plug with a long lip. It floats at rest and dives ten to eleven feet at a "
+     "medium pace (reel 5 to 9), nine reeled fast. Made for big pike and muskie; small fish refuse it."},
     {"Red Suspending Jerkbait", 6,
      "A 5 1/2-inch, 1/2-ounce red jerkbait that neither floats nor sinks. Jerked at a medium pace (reel 3 to 8) it "
-     "dives six or seven feet and hangs there on the pause; slowed, it keeps going down. Smallmouth and pike."},
+     "dives ten or eleven feet and hangs there; reeled fast, six or seven; slowed, it keeps going down. Smallmouth "
+     "and pike."},
     {"Chartreuse Floating Minnow", 0,
-     "A slim 4 1/2-inch, 3/8-ounce chartreuse minnow that floats. It runs just under the surface, four feet at a "
-     "fast retrieve (reel 5 to 10). Smallmouth and pike in spring; not for small fish."},
+     "A slim 4 1/2-inch, 3/8-ounce chartreuse minnow that floats. It runs just under the surface, two or three "
+     "feet at a fast retrieve (reel 5 to 10). Smallmouth and pike in spring; not for small fish."},
     {"Red Floating Minnow", 0,
-     "The 4 1/2-inch, 3/8-ounce floating minnow in red. A shallow runner: near the top at a medium pace, three "
-     "or four feet when reeled fast. Walleye and smallmouth at dusk."},
+     "The 4 1/2-inch, 3/8-ounce floating minnow in red. A shallow runner: near the top at a medium pace, two or "
+     "three feet when reeled fast. Walleye and smallmouth at dusk."},
     {"Grey Walking Stick", 2,
      "A 4-inch, 3/4-ounce cigar of a surface lure: it floats and walks from side to side on a medium retrieve "
      "(reel 5 to 9). Smallmouth, largemouth and muskie; too big for small fish."},
@@ -84,7 +85,7 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "Bass on flat water early and late, and sunfish."},
     {"Red Lipless Rattler", 3,
      "A 3 1/2-inch, 3/4-ounce red lipless bait that sinks and vibrates. Counted down it fishes the bottom at a slow "
-     "or medium pace; reeled fast (reel 6 to 10) it runs seven or eight feet. Largemouth over the weed tops."},
+     "or medium pace; reeled fast (reel 6 to 10) it runs about six feet. Largemouth over the weed tops."},
     {"Red Rattling Vibe", 3,
      "A 3-inch, 1/2-ounce red vibrating bait. It sinks; a medium-fast retrieve (reel 6 to 10) holds it about five "
      "feet down and makes it shake. Bass and walleye."},
@@ -92,8 +93,8 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "The 3-inch, 1/2-ounce vibrating bait in orange. It sinks and shakes at a medium-fast pace (reel 6 to 10), "
      "five feet or so down when reeled fast. Smallmouth and walleye in stained water."},
     {"Small Red Vibrator", 3,
-     "A 2 3/8-inch, 1/2-ounce red lipless vibrator. It sinks; at a medium-fast retrieve (reel 6 to 10) it runs four "
-     "feet down and hums. Smallmouth, perch and walleye; it rarely snags."},
+     "A 2 3/8-inch, 1/2-ounce red lipless vibrator. It sinks; reeled fast (reel 6 to 10) it runs three feet down "
+     "and hums. Smallmouth, perch and walleye; it rarely snags."},
     // Numbers 28 and 29 have no body in the lure model (no mass), so no lure carries them.
     {nullptr, 0, nullptr},
     {nullptr, 0, nullptr},
@@ -105,7 +106,7 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "snag. Crawl it slowly (reel 3 to 5). The bait for big largemouth around their beds."},
     {"Orange Bucktail Jig", 4,
      "A 3/4-ounce jig with a 2 3/8-inch orange bucktail. It sinks; swim it at a medium pace (reel 6 to 10), about "
-     "six feet down, or hop it on the bottom. Walleye above all, and perch."},
+     "ten feet down, or hop it on the bottom. Walleye above all, and perch."},
     {"Black Swim Jig", 4,
      "A compact 5/8-ounce black jig with a full skirt. It sinks fast; swim it at a medium-fast pace (reel 7 to 10) "
      "along the weed edges. Largemouth first, then pike."},
@@ -113,8 +114,8 @@ const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
      "A 5-inch, 2-ounce red bucktail with two big blades. It sinks deep and wants the fastest retrieve you can "
      "give it, reeling and sweeping the rod. Made for muskie and big pike; small fish refuse it."},
     {"Shiner Minnows", 7,
-     "Lively 3 1/2-inch shiners. A shiner barely sinks and swims up when pulled: fish it slowly (reel 3 to 5) near "
-     "the top. Walleye, bass, perch and sunfish love them."},
+     "Lively 3 1/2-inch shiners. A shiner barely sinks and swims up when pulled: fish it slowly (reel 3 to 5), "
+     "three feet down or less. Walleye, bass, perch and sunfish love them."},
     {"Nightcrawlers", 7,
      "Big 4-inch worms. Threaded on a hook they sink to the bottom; drift them slowly (reel 3 to 5). Walleye, "
      "perch, sunfish and catfish."},

@@ -171,12 +171,9 @@ int main(int argc, char* argv[]) {
       setup.lure = static_cast<int32_t>(lure);
       setup.spot = 17;  // the deep basin: 15.5 ft, flat
       setup.reel = speeds[v];
-      setup.largest = 120.0f;
-      setup.release = 60.0f;
-      setup.back_swing = 12;
+      setup.landing = 25.0f;
       setup.bites = false;
       RunSimCast(tackle, setup, &services, &trip, &scene, &result);
-      report.depth_cast += result.distance;
       report.max_depth[lure][v] = result.max_depth;
       report.steady_depth[lure][v] = result.steady_depth;
       report.not_finite += result.not_finite;

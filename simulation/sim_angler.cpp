@@ -98,20 +98,29 @@ void RunSimCast(const SIM_TACKLE& tackle, const SIM_CAST_SETUP& setup, SIM_SERVI
   RIGGED_LURE lure(tackle.lures[static_cast<size_t>(setup.lure)], trip);
   scene->rigged_lure = &lure;
 
-  // The cast and its flight.
+  // The cast and its flight, or the lure put down at a fixed distance.
   scene->cast_mode = CAST_MODE_READY;
   scene->lure_state.boat_depth = services->BottomDepthBelow(0.0f, 0.0f);
-  int32_t landing = 0;
-  result->distance =
-      CastLure(scene, static_cast<uint32_t>(setup.back_swing), setup.largest, setup.release, setup.side, &landing);
-  SimClock() += landing;
-  StepCastFlight(scene, -1);
+  scene->lure_state.rod_tip = RodTip(scene->RodLength(), false);
+  if (setup.landing > 0.0f) {
+    scene->lure_state.lure = {0.0f, 0.0f, setup.landing};
+    const LURE_STATE& state = scene->lure_state;
+    scene->lure_state.line_out =
+        VectorLength({state.lure.x - state.rod_tip.x, state.lure.y - state.rod_tip.y, state.lure.z - state.rod_tip.z});
+    result->distance = setup.landing;
+    g_fishing.retrieve.last_clock = 0;
+  } else {
+    int32_t landing = 0;
+    result->distance =
+        CastLure(scene, static_cast<uint32_t>(setup.back_swing), setup.largest, setup.release, setup.side, &landing);
+    SimClock() += landing;
+    StepCastFlight(scene, -1);
+  }
   if (result->distance < 1.0f) {
     scene->rigged_lure = nullptr;
     return;
   }
   scene->cast_mode = CAST_MODE_IN_WATER;
-  scene->lure_state.rod_tip = RodTip(scene->RodLength(), false);
   BeginRetrieve(scene);
 
   // The retrieve, tick by tick.

@@ -37,6 +37,7 @@ struct SIM_CAST_SETUP {
   float largest = 110.0f, release = 75.0f, side = 0.0f;
   int32_t back_swing = 25;  // hundredths
   bool bites = true;        // strike tests on
+  float landing = 0.0f;     // above 0: no cast, the lure put down this far ahead on a straight line
 };
 
 // One fish or item hooked, and how it ended.

@@ -204,11 +204,10 @@ bool WriteSimReport(const SIM_REPORT& report, const SIM_TACKLE& tackle, const st
            charts;
   out << "\n![Landed weights](landed_weights.png)\n";
 
-  out << "\n## Running depth by retrieve speed\n\nOver a flat 4.72 m bottom, casts of "
-      << Fixed(report.depth_cast / (3.0 * static_cast<double>(tackle.lures.size())), 1)
-      << " m on average, retrieved at reel speed 3 (slow, 0.23 m/s), 6 (medium, 0.46 m/s) and 10 (fast, 0.76 m/s); "
-         "steady is the mean depth over the middle of the retrieve.\n\n| lure | slow: deepest / steady m | medium | "
-         "fast |\n|---|---|---|---|\n";
+  out << "\n## Running depth by retrieve speed\n\nOver a flat 4.72 m bottom, the lure put down 25 m out on a "
+         "straight line and retrieved at reel speed 3 (slow, 0.23 m/s), 6 (medium, 0.46 m/s) and 10 (fast, 0.76 "
+         "m/s); steady is the mean depth over the middle of the retrieve.\n\n| lure | slow: deepest / steady m | "
+         "medium | fast |\n|---|---|---|---|\n";
   std::vector<std::string> lure_labels;
   SIM_SERIES depths[3] = {{"slow", {}}, {"medium", {}}, {"fast", {}}};
   for (size_t i = 0; i < tackle.lures.size(); ++i) {

@@ -34,7 +34,6 @@ struct SIM_REPORT {
   std::vector<float> distances[3];  // by rod
   // Running depth by lure and retrieve speed (slow, medium, fast): greatest and steady.
   float max_depth[40][3] = {}, steady_depth[40][3] = {};
-  double depth_cast = 0.0;  // the depth casts' distances, summed
 
   // Adds one fishing cast.
   void Add(const SIM_CAST_SETUP& setup, const SIM_CAST_RESULT& result);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,8 +161,13 @@ int main(int argc, char* argv[]) {
       rod_shapes.back().push_back(shape);
     }
   }
-  WriteRodChart(std::string(argv[2]) + "/rod_bends.png", "The rods' bend tables: slack, and a line at 90 degrees",
-                rod_names, rod_shapes);
+  std::error_code made;
+  std::filesystem::create_directories(argv[2], made);
+  if (!WriteRodChart(std::string(argv[2]) + "/rod_bends.png", "The rods' bend tables: slack, and a line at 90 degrees",
+                     rod_names, rod_shapes)) {
+    std::fprintf(stderr, "tarnw_fishing_sim: cannot write the charts into %s\n", argv[2]);
+    return 1;
+  }
 
   // Each lure's running depth over the deep basin, at three reel speeds.
   const int32_t speeds[3] = {3, 6, 10};

@@ -132,7 +132,7 @@ bool WriteSimReport(const SIM_REPORT& report, const SIM_TACKLE& tackle, const st
       << ". Values that were not numbers: " << report.not_finite
       << ". Landed fish outside their size range: " << report.out_of_range << ".\n";
 
-  out << "\n## Bite rates\n";
+  out << "\n![The rods' bends](rod_bends.png)\n\n## Bite rates\n";
   std::vector<std::string> names, labels;
   std::vector<double> rates;
   for (int h = 0; h < 24; ++h) names.push_back(std::to_string(h) + ":00");

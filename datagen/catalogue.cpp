@@ -6,74 +6,125 @@
 
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
+#include "datagen/rods.h"
 
+// Each lure is what its row of the lure model makes it: its size and weight, whether it
+// floats, suspends or sinks, the depth it runs at (as the fishing simulation measures it over
+// deep water: reel 3 slow, 6 medium, 10 fast), the retrieve its speed thresholds want, its
+// colour, weedless where its bite row has no snag, and the fish its bite row favours.
 const CATALOGUE_LURE g_catalogue_lures[CATALOGUE_LURES] = {
-    {"Shad Crankbait", 0,
-     "A chunky shad-shaped plug that dives to about eight feet on a steady retrieve. Bass and walleye "
-     "take it along rocky points in summer."},
-    {"Deep Diver", 0,
-     "The long lip takes it down fifteen feet and more. Crank it hard over deep humps and weed edges "
-     "when the sun drives fish down in July and August."},
-    {"Fat Rattler", 0,
-     "A short round crankbait with rattles in its belly. The noise calls fish in murky or windy water."},
-    {"Minnow Crankbait", 0, "Slim and shallow running. Twitch it over weed tops in spring for pike and smallmouth."},
-    {"Crawdad Crankbait", 0,
-     "Painted like a crayfish and made to bump bottom. Smallmouth bass cannot leave it alone on gravel."},
-    {"Jointed Minnow", 0, "Two-piece body that wiggles at the slowest speed. A fine lure for cold water in May."},
-    {"Red and White Spoon", 1,
-     "The old favourite. Cast it far and let it wobble back over the weeds; pike have hit it for fifty "
-     "years."},
-    {"Silver Flutter Spoon", 1,
-     "Thin and light, it flashes like a dying baitfish. Let it flutter down beside weed walls."},
-    {"Weedless Spoon", 1, "A wire guard keeps the hook clean, so you can fish the thickest lily pads for largemouth."},
-    {"Jigging Spoon", 1, "Heavy and compact. Drop it straight down to deep walleye and perch and lift it sharply."},
-    {"Gold Casting Spoon", 1, "Gold shows best on dark days and in stained water. A pike and walleye spoon."},
-    {"Wooden Popper", 2,
-     "Pop it, then let it rest until the rings fade. Bass come up from the weeds at dawn and dusk."},
-    {"Walking Stick", 2, "A cigar-shaped surface lure. A twitching retrieve makes it walk from side to side."},
-    {"Buzz Bait", 2,
-     "The blade churns the surface on a fast retrieve. Good over shallow weeds on calm summer evenings."},
-    {"Weedless Frog", 2, "Soft hollow frog that slides over pads and moss. Largemouth explode on it in July."},
-    {"Prop Bait", 2, "Propellers at both ends spit water on a slow pull. Early and late in the day on flat water."},
-    {"Lipless Rattler", 3, "Sinks and vibrates with a loud rattle. Count it down and burn it back over the weed tops."},
-    {"Blade Bait", 3,
-     "A thin metal blade that hums when lifted. Deadly for walleye and smallmouth in cold September "
-     "water."},
-    {"Tail Spinner", 3, "A lead body with a spinning blade behind. Cast long and reel steady across flats."},
-    {"Vibrating Shad", 3, "Tight wiggle and a shiny finish. Fish it fast where bass chase baitfish."},
-    {"Sonic Plug", 3, "A small sinking plug that shakes hard at any speed. Perch and walleye like it on the drop."},
-    {"Bucktail Jig", 4,
-     "Deer hair on a lead head. Hop it along the bottom for walleye; tip it with a minnow if they are "
-     "slow."},
-    {"Hair Jig", 4, "A light, slow-falling jig for finicky smallmouth in clear water."},
-    {"Twister Grub Jig", 4, "The curly tail swims on the slowest retrieve. Catches everything from perch to pike."},
-    {"Jig and Pig", 4, "A skirted jig with a pork trailer. Pitch it into heavy cover for the biggest largemouth."},
-    {"Tube Jig", 4, "A soft hollow tube that spirals as it falls. Smallmouth on rock piles take it readily."},
-    {"Willow Spinnerbait", 5,
-     "Willow-leaf blades give flash with little thump. Run it fast along weed lines in clear water."},
+    {"Red Shad Crankbait", 0,
+     "A 2 5/8-inch, 1/2-ounce floating crankbait in red. Reeled at a medium pace (reel 4 to 10) it runs about three "
+     "feet down and bumps to six; stop and it floats up. Smallmouth and walleye take it along rocky points."},
+    {"Baby Shad Crankbait", 0,
+     "A 2 1/4-inch, 1/3-ounce floating crankbait in shad grey. It runs a foot or two down on a medium retrieve "
+     "(reel 4 to 10) and never deeper than four. A small-fish bait: smallmouth, walleye and perch."},
+    {"Baby Red Crankbait", 0,
+     "The 2 1/4-inch, 1/3-ounce floater in red. A foot or two down at a medium pace, four at the most; it floats "
+     "up when you stop. Walleye like the red on cloudy days; smallmouth take it too."},
+    {"Baby Silver Crankbait", 0,
+     "A 2 1/4-inch, 1/3-ounce silver floater that flashes like a shiner. It runs a foot or two deep on a medium "
+     "retrieve (reel 4 to 10). Smallmouth and perch chase it over the flats."},
+    {"Baby Crawdad Crankbait", 0,
+     "Orange and brown like a crayfish, 2 1/4 inches and 1/3 ounce. It floats, dives a foot or two at a medium "
+     "pace and bumps bottom on shallow gravel. Smallmouth cannot leave it alone; largemouth and catfish too."},
+    {"Jointed Minnow Plug", 0,
+     "A 3 1/4-inch, 3/8-ounce grey minnow that floats at rest but dives steeply: about ten feet at a slow or "
+     "medium pace (reel 6 to 10), seven reeled fast. Pike, walleye and muskie on the drop-offs."},
+    {"Black Surface Wobbler", 2,
+     "A 4-inch, 3/4-ounce black plug without a lip: it floats and wobbles on top. Crawl it slowly (reel 3 to 6) "
+     "across calm water at dusk and hold on: largemouth bass blow up on it."},
+    {"Weedless Chartreuse Jig", 4,
+     "A 2 3/4-inch, 5/8-ounce chartreuse jig with a weed guard: it sinks and comes through the thickest weeds "
+     "without a snag. Hop it slowly along the bottom (reel 2 to 8). Bass, walleye and muskie."},
+    {"Silver Inline Spinner", 5,
+     "A 3-inch, 5/8-ounce silver spinner. It sinks, and its blade wants a brisk retrieve, faster than the reel "
+     "alone: reel hard and sweep the rod. Slowed, it sinks to the bottom. Smallmouth, pike, walleye and perch."},
+    {"Red Inline Spinner", 5,
+     "The 3/4-ounce, 3-inch spinner with a red blade. Keep it moving fast, reeling and sweeping the rod, or it "
+     "sinks out of the strike zone. Pike and muskie hit it hard."},
+    {"Micro Crankbait", 0,
+     "Only 1 1/2 inches and 1/4 ounce, in grey. It floats and dives about two feet at a medium pace (reel 6 to "
+     "10), a foot reeled fast. Perch and sunfish take it when they ignore everything bigger."},
+    {"Red Deep Diving Crankbait", 0,
+     "A 3 3/4-inch, 5/8-ounce red crankbait with a long lip. It floats at rest and digs down nine to ten feet at "
+     "a medium pace (reel 6 to 10), seven reeled fast. Walleye on the deep humps, and smallmouth."},
+    {"Black Popper", 2,
+     "A 2 1/2-inch, 1/4-ounce floating popper in black. Pop it and let it rest at a slow to medium pace (reel 4 "
+     "to 7). Largemouth and sunfish come up from the weeds at dawn and dusk."},
+    {"Black Chugger", 2,
+     "A 2 3/8-inch, 5/8-ounce chugger that floats and spits water. Work it slowly (reel 3 to 7) over weed beds "
+     "and lily pads: a largemouth lure first of all."},
+    {"Weedless Frog", 2,
+     "A soft 3-inch, 3/8-ounce dark frog that floats and slides weedless over pads and moss. Crawl it slowly "
+     "(reel 3 to 6). Largemouth explode on it in July; pike too."},
+    {"Weedless Mouse", 2,
+     "A bulky 2 5/8-inch, 1/2-ounce grey mouse that floats and swims weedless over the cover. Work it slowly (reel "
+     "3 to 7) at night. Big largemouth, pike and muskie; small fish leave it alone."},
+    {"Copper Flutter Spoon", 1,
+     "A thin 3-inch, 3/4-ounce copper spoon. It sinks, but under a pull it planes up: a foot or two down at a "
+     "medium pace, on top when reeled fast. Let it flutter down beside weed walls for pike."},
+    {"Red Deep Minnow Plug", 0,
+     "A 6-inch, 1 1/2-ounce red minnow plug with a long lip. It floats at rest and dives ten to eleven feet at a "
+     "medium pace (reel 5 to 9), nine reeled fast. Made for big pike and muskie; small fish refuse it."},
+    {"Red Suspending Jerkbait", 6,
+     "A 5 1/2-inch, 1/2-ounce red jerkbait that neither floats nor sinks. Jerked at a medium pace (reel 3 to 8) it "
+     "dives ten or eleven feet and hangs there; reeled fast, six or seven; slowed, it keeps going down. Smallmouth "
+     "and pike."},
+    {"Chartreuse Floating Minnow", 0,
+     "A slim 4 1/2-inch, 3/8-ounce chartreuse minnow that floats. It runs just under the surface, two or three "
+     "feet at a fast retrieve (reel 5 to 10). Smallmouth and pike in spring; not for small fish."},
+    {"Red Floating Minnow", 0,
+     "The 4 1/2-inch, 3/8-ounce floating minnow in red. A shallow runner: near the top at a medium pace, two or "
+     "three feet when reeled fast. Walleye and smallmouth at dusk."},
+    {"Grey Walking Stick", 2,
+     "A 4-inch, 3/4-ounce cigar of a surface lure: it floats and walks from side to side on a medium retrieve "
+     "(reel 5 to 9). Smallmouth, largemouth and muskie; too big for small fish."},
+    {"Chartreuse Prop Bait", 2,
+     "A small 2 1/2-inch, 1/4-ounce floater with a propeller that sputters at a medium-fast pace (reel 6 to 10). "
+     "Bass on flat water early and late, and sunfish."},
+    {"Red Lipless Rattler", 3,
+     "A 3 1/2-inch, 3/4-ounce red lipless bait that sinks and vibrates. Counted down it fishes the bottom at a slow "
+     "or medium pace; reeled fast (reel 6 to 10) it runs about six feet. Largemouth over the weed tops."},
+    {"Red Rattling Vibe", 3,
+     "A 3-inch, 1/2-ounce red vibrating bait. It sinks; a medium-fast retrieve (reel 6 to 10) holds it about five "
+     "feet down and makes it shake. Bass and walleye."},
+    {"Orange Rattling Vibe", 3,
+     "The 3-inch, 1/2-ounce vibrating bait in orange. It sinks and shakes at a medium-fast pace (reel 6 to 10), "
+     "five feet or so down when reeled fast. Smallmouth and walleye in stained water."},
+    {"Small Red Vibrator", 3,
+     "A 2 3/8-inch, 1/2-ounce red lipless vibrator. It sinks; reeled fast (reel 6 to 10) it runs three feet down "
+     "and hums. Smallmouth, perch and walleye; it rarely snags."},
     // Numbers 28 and 29 have no body in the lure model (no mass), so no lure carries them.
     {nullptr, 0, nullptr},
     {nullptr, 0, nullptr},
-    {"Musky Bucktail", 5,
-     "A big double-blade spinner with a long hair tail. Made for muskie; reel fast and figure-eight at "
-     "the boat."},
-    {"Plastic Worm", 6,
-     "Rig it weedless and crawl it slowly. The most natural-looking bait for largemouth in the heat."},
-    {"Plastic Lizard", 6, "A soft lizard with legs that wave. Bass hit it around their spring beds."},
-    {"Suspending Jerkbait", 6,
-     "Jerk, jerk and pause: it hangs still in the water. Cold-water pike and smallmouth strike on the "
-     "pause."},
-    {"Big Glider", 6, "A big wooden bait that glides left and right. A muskie lure for the patient angler."},
-    {"Fathead Minnows", 7,
-     "Lively bait minnows. Hook them through the lips and fish under a bobber or on a jig. Walleye, "
-     "perch and bass love them."},
+    {"Red Six-Inch Worm", 6,
+     "A 6-inch red worm on a 1-ounce bullet weight. It sinks straight to the bottom: crawl it slowly (reel 3 to 5) "
+     "through the weeds. Largemouth and pike; small fish cannot take it."},
+    {"Weedless Pumpkin Lizard", 6,
+     "A 5-inch pumpkin lizard, about 3/4 ounce rigged weedless: it sinks and slides through any cover without a "
+     "snag. Crawl it slowly (reel 3 to 5). The bait for big largemouth around their beds."},
+    {"Orange Bucktail Jig", 4,
+     "A 3/4-ounce jig with a 2 3/8-inch orange bucktail. It sinks; swim it at a medium pace (reel 6 to 10), about "
+     "ten feet down, or hop it on the bottom. Walleye above all, and perch."},
+    {"Black Swim Jig", 4,
+     "A compact 5/8-ounce black jig with a full skirt. It sinks fast; swim it at a medium-fast pace (reel 7 to 10) "
+     "along the weed edges. Largemouth first, then pike."},
+    {"Muskie Bucktail Spinner", 5,
+     "A 5-inch, 2-ounce red bucktail with two big blades. It sinks deep and wants the fastest retrieve you can "
+     "give it, reeling and sweeping the rod. Made for muskie and big pike; small fish refuse it."},
+    {"Shiner Minnows", 7,
+     "Lively 3 1/2-inch shiners. A shiner barely sinks and swims up when pulled: fish it slowly (reel 3 to 5), "
+     "three feet down or less. Walleye, bass, perch and sunfish love them."},
     {"Nightcrawlers", 7,
-     "Big juicy worms. Thread one on a hook and drift it along the bottom for walleye, perch, sunfish "
-     "and catfish."},
-    {"Leeches", 7, "Ribbon leeches swim hard on the hook. A top summer bait for walleye and smallmouth."},
-    {"Sucker Minnows", 7,
-     "Ten-inch suckers on a quick-strike rig. Big pike and muskie cannot refuse a live sucker in the "
-     "fall."},
+     "Big 4-inch worms. Threaded on a hook they sink to the bottom; drift them slowly (reel 3 to 5). Walleye, "
+     "perch, sunfish and catfish."},
+    {"Soft-Shell Crayfish", 7,
+     "Live 2 3/4-inch crayfish on a 1-ounce sinker rig. They sink to the bottom; drag them slowly over rock (reel "
+     "4 to 8). Smallmouth bass and catfish take them readily."},
+    {"Cut Sucker Bait", 7,
+     "3 1/2-inch chunks of sucker on a heavy 2 1/2-ounce sinker rig. They sink to the bottom: let them lie or drag "
+     "them slowly. Big catfish, and pike, find them by smell; small fish refuse them."},
 };
 
 namespace {
@@ -83,11 +134,13 @@ struct PLAIN_RECORD {
   const char* name;
 };
 
-// Reels and lines, in the order the equipment dialog lists them.
-const PLAIN_RECORD kReels[] = {
-    {"REE001.REE", "Spincast Reel"}, {"REE002.REE", "Spinning Reel"}, {"REE003.REE", "Baitcasting Reel"}};
+// Reels and lines, in the order the equipment dialog lists them: reel i goes with line i, its
+// drag at the top setting a tenth of the line's strength per step (0.8, 1.0, 1.2 lb).
+const PLAIN_RECORD kReels[] = {{"REE001.REE", "Spincast Reel, 8 lb Drag"},
+                               {"REE002.REE", "Spinning Reel, 10 lb Drag"},
+                               {"REE003.REE", "Baitcasting Reel, 12 lb Drag"}};
 const PLAIN_RECORD kLines[] = {
-    {"LIN001.LIN", "6 lb Monofilament"}, {"LIN002.LIN", "12 lb Monofilament"}, {"LIN003.LIN", "30 lb Braided Line"}};
+    {"LIN001.LIN", "8 lb Monofilament"}, {"LIN002.LIN", "10 lb Monofilament"}, {"LIN003.LIN", "12 lb Monofilament"}};
 
 }  // namespace
 
@@ -99,6 +152,7 @@ void AddCatalogueEntries(CONTAINER_WRITER& equipment) {
     if (lure.name == nullptr) continue;
     equipment.Add(entry, MakeRecordHeader(4, 0, static_cast<int16_t>(lure.category), lure.name));
   }
+  AddRodEntries(equipment);
   for (const PLAIN_RECORD& reel : kReels) equipment.Add(reel.entry, MakeRecordHeader(6, 0, 0, reel.name));
   for (const PLAIN_RECORD& line : kLines) equipment.Add(line.entry, MakeRecordHeader(7, 0, 0, line.name));
 }

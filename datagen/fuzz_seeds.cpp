@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <vector>
 
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
+#include "datagen/rods.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +72,30 @@ bool WriteRecordSeeds(const fs::path& dir) {
          WriteHostFile((dir / "trip.tri").string(), Concat(MakeRecordHeader(1, 15, 0, "Big Lake Trip"), Bytes(32, 0)));
 }
 
+// A whole rod of the catalogue, and the records the rod model refuses.
+bool WriteRodSeeds(const fs::path& dir) {
+  const std::vector<uint8_t> table = MakeRodBendTable(g_catalogue_rods[1]);
+  std::vector<uint8_t> cut = table;
+  cut.pop_back();
+  return WriteHostFile((dir / "rod002.rod").string(), Concat(MakeRecordHeader(5, 2, 0, "Medium rod"), table)) &&
+         WriteHostFile((dir / "version1.rod").string(), Concat(MakeRecordHeader(5, 1, 0, "Old rod"), table)) &&
+         WriteHostFile((dir / "short.rod").string(), Concat(MakeRecordHeader(5, 2, 0, "Short rod"), cut)) &&
+         WriteHostFile((dir / "header.rod").string(), MakeRecordHeader(5, 2, 0, "Bare rod"));
+}
+
+// Names as the record lists hold them: reel, line, rod and lure, one a line.
+bool WriteTackleNameSeeds(const fs::path& dir) {
+  const std::string seeds[] = {"REE002\nLIN002\nROD002\nLURE001\n", "REE003\nLIN001\nROD003\nLURE038\n",
+                               "REE\nLIN9\nROD0x1\nLURE028\n", "\n\n\nLURE\n",
+                               "REE0011111111111\nLIN\nROD999\nLURE047\n"};
+  int index = 0;
+  for (const std::string& seed : seeds) {
+    const std::string name = (dir / ("names" + std::to_string(index++) + ".txt")).string();
+    if (!WriteHostFile(name, std::vector<uint8_t>(seed.begin(), seed.end()))) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteFuzzSeeds(const std::string& dir) {
@@ -77,6 +103,9 @@ bool WriteFuzzSeeds(const std::string& dir) {
   fs::path root(dir);
   fs::create_directories(root / "container", ec);
   fs::create_directories(root / "record_file", ec);
+  fs::create_directories(root / "rod_record", ec);
+  fs::create_directories(root / "tackle_names", ec);
   if (ec) return false;
-  return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file");
+  return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file") &&
+         WriteRodSeeds(root / "rod_record") && WriteTackleNameSeeds(root / "tackle_names");
 }

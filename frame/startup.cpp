@@ -8,6 +8,7 @@
 #include "data/config_file.h"
 #include "data/data_container.h"
 #include "data/trophy_table.h"
+#include "fishing/rod_bend.h"
 #include "frame/install_list.h"
 #include "frame/main_loop.h"
 #include "frame/switches.h"
@@ -133,6 +134,12 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers) {
   if (int failed = OpenDataContainers(); failed != 0) {
     std::snprintf(g_message, sizeof g_message, "\nError reading data file #%d", failed);
     std::printf("%s", g_message);
+    return 1;
+  }
+
+  // 11. The rod bend table, allocated once for the whole run.
+  if (InitRodTable() != 0) {
+    std::printf("\nError initializing rod memory pool.");
     return 1;
   }
 

@@ -86,6 +86,35 @@ uint32_t DosQueryLowMemory() { return 589824; }  // what a well-tuned 640 KB mac
 
 void DosSetDosMemoryLimit(uint32_t refuse_from_size) { g_refuse_from = refuse_from_size; }
 
+namespace {
+
+// The malloc limit: unread until first use, then from the setting (0 or none: no limit).
+bool g_malloc_limit_read = false;
+size_t g_malloc_refuse_from = 0;
+
+size_t MallocLimit() {
+  if (!g_malloc_limit_read) {
+    g_malloc_limit_read = true;
+    if (const char* text = std::getenv("TARNW_MALLOC_LIMIT")) g_malloc_refuse_from = std::strtoull(text, nullptr, 10);
+  }
+  return g_malloc_refuse_from;
+}
+
+}  // namespace
+
+void* DosMalloc(size_t size) {
+  const size_t limit = MallocLimit();
+  if (limit != 0 && size >= limit) return nullptr;
+  return std::malloc(size);
+}
+
+void DosFree(void* block) { std::free(block); }
+
+void DosSetMallocLimit(size_t refuse_from_size) {
+  g_malloc_limit_read = true;
+  g_malloc_refuse_from = refuse_from_size;
+}
+
 // The linker marks where the code ends and where the initialised and uninitialised data lie.
 extern "C" char __executable_start[];
 extern "C" char etext[];

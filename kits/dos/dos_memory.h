@@ -3,6 +3,7 @@
 // succeed and DOS memory comes from the heap.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Locks a range against paging (DPMI 0600h); true when the host agrees.
@@ -35,6 +36,17 @@ uint32_t DosQueryLowMemory();
 
 // Test hook: when set, an allocation of DOS memory of this many bytes or more is refused.
 void DosSetDosMemoryLimit(uint32_t refuse_from_size);
+
+// The C library's malloc: a block of `size` bytes, or null when refused. A test can make it
+// refuse blocks of a size or more with DosSetMallocLimit, or a run of the program with the
+// TARNW_MALLOC_LIMIT setting (bytes), read on first use.
+void* DosMalloc(size_t size);
+
+// The C library's free, for blocks of DosMalloc (null is ignored).
+void DosFree(void* block);
+
+// Test hook: from now on DosMalloc refuses blocks of this many bytes or more (0: no limit).
+void DosSetMallocLimit(size_t refuse_from_size);
 
 // The program image as the loader placed it: its code, and its data with the stack area.
 void DosProgramImage(const void** code, uint32_t* code_size, const void** data, uint32_t* data_size);

@@ -271,15 +271,16 @@ std::vector<RECORD_LIST_ENTRY> ListEntryByEntry(DATA_CONTAINER& container, const
 }
 
 TEST_F(RecordFileTest, CatalogueListsReadInOnePassMatchTheEntryByEntryReading) {
-  // The shipped catalogue, then rods, foreign and broken records, and six more lures whose
-  // descriptions sort first: the lure list is full after four of them.
+  // Rods out of order (ahead of the shipped catalogue's own), the shipped catalogue, then
+  // foreign and broken records, and six more lures whose descriptions sort first: the lure
+  // list is full after four of them.
   CONTAINER_WRITER writer;
-  AddCatalogueEntries(writer);
   writer.Add("ROD003.ROD", Header(REC_ROD, "Zeta rod"));
   writer.Add("ROD001.ROD", Header(REC_ROD, "Alpha rod"));
   writer.Add("REEL.ROD", Header(REC_REEL, "a reel among the rods"));
   writer.Add("ROD002.ROD", Header(REC_ROD, "Mid rod"));
   writer.Add("ROD004.ROD", Header(REC_ROD, "Fourth rod"));
+  AddCatalogueEntries(writer);
   std::vector<uint8_t> short47 = Header(REC_LURE, "short lure");
   short47.pop_back();
   std::vector<uint8_t> bad_signature = Header(REC_LURE, "bad signature");

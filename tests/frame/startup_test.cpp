@@ -221,6 +221,32 @@ TEST(StartupTest, SoundOffNeedsNoSoundContainer) {
   }
 }
 
+TEST(StartupTest, NoMemoryForTheRodBendTableEndsTheStartAfterTheContainers) {
+  const std::string empty_sounds("ZOZUV\0\1\0\0\0\0\0\0\0\0\0", 16);
+  struct CASE {
+    const char* name;
+    const char* damaged;  // a file made unreadable as well, or null
+    const char* out;
+  } cases[] = {
+      {"the table alone", nullptr, "\nError initializing rod memory pool."},
+      {"the equipment catalogue before it", "EQUIPMT/TARNW.TCE", "\nError reading data file #6"},
+      {"the sound driver after it", "SITES/BO_OSTRL.TCR", "\nError initializing rod memory pool."},
+  };
+  for (const CASE& c : cases) {
+    RUN_DIRECTORY run;
+    if (c.damaged != nullptr) {
+      WriteFile(run.Root() / c.damaged,
+                std::string(c.damaged).find("TCR") != std::string::npos ? empty_sounds : "not a container");
+    }
+    RUN_RESULT r = run.Run("", "TARNW_MALLOC_LIMIT=127008");
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.out, c.out) << c.name;
+  }
+  // Room for it, and the program starts.
+  RUN_DIRECTORY run;
+  EXPECT_EQ(run.Run("", "TARNW_MALLOC_LIMIT=127009").code, 0);
+}
+
 TEST(StartupTest, OldDosIsRefused) {
   RUN_DIRECTORY run;
   RUN_RESULT r = run.Run("", "TARNW_DOS_VERSION=4.01");

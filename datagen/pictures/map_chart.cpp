@@ -17,7 +17,7 @@
 namespace {
 
 // The display's fixed colours the panels are drawn in.
-constexpr uint8_t kBlack = 0, kFace = 7, kWhite = 246, kShadow = 248, kDim = 247;
+constexpr uint8_t kBlack = 0, kFace = 7, kWhite = 246, kShadow = 248;
 
 const TWF_FONT& SmallFont() {
   static const TWF_FONT font = GeneratedFont(0);
@@ -199,9 +199,9 @@ void DrawStrip(ART_CANVAS& canvas, int32_t sx, int32_t sy) {
   Text(canvas, sx + 10, sy + 47, "MAP KEY", LAKE_CHART_INK);
   for (const KEY_BUTTON& key : kKeys) DrawKey(canvas, sx, sy, key);
   // The site's name and the chart's compass in the corner the keys leave free.
-  Bevel(canvas, sx + 99, sy + 46, x1 - 6, sy + 77, true, LAKE_PANEL_SHADE);
-  Text(canvas, sx + 104, sy + 52, "BAY OF OSTREL", kWhite);
-  Text(canvas, sx + 104, sy + 64, "LAKE CHART", kDim);
+  Bevel(canvas, sx + 99, sy + 46, x1 - 6, sy + 77, true, LAKE_PLATE_PAPER);
+  Text(canvas, sx + 104, sy + 52, "BAY OF OSTREL", LAKE_CHART_INK);
+  Text(canvas, sx + 104, sy + 64, "LAKE CHART", LAKE_SHORE_INK);
 }
 
 // --- the zoom pictures ---

@@ -297,7 +297,9 @@ double SiteDepthFeet(double x, double z, double shore) {
   const double flat = Distance(x, z, {11700, 8170});
   depth = std::min(depth, 9.0 + std::max(0.0, flat - 650.0) * 0.025);
   depth = std::max(depth, 15.5 - flat * 0.05);
-  // The river has cut a channel out into the south arm.
+  // The river's delta: a stumpy flat before its mouth.
+  depth = std::min(depth, 4.0 + std::max(0.0, Distance(x, z, {12250, 50}) - 600.0) * 0.025);
+  // The river has cut a channel out into the south arm, through the delta.
   const std::vector<SITE_POINT> channel = {{12650, -560}, {12400, -200}, {12050, 300}, {11800, 900}};
   depth = std::max(depth, 10.0 - DistanceToPolyline(channel, x, z) * 0.07);
   return std::clamp(depth, 0.5, 15.5);

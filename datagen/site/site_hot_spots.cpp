@@ -101,26 +101,26 @@ struct THEME {
 
 THEME ThemeOf(int32_t index) {
   switch (index) {
-    case 0: return {0.9, false, 0.05, 0.0, false, {}};                                      // North Cove: the weed edge
-    case 1: return {0.8, true, 0.0, 0.05, false, {}};                                       // Reed Cove
-    case 2: return {0.3, false, 0.3, 0.0, false, {{{4700, 9000}, {5500, 8930}, 55, 2.5}}};  // Cedar Reef
-    case 3: return {0.85, false, 0.05, 0.0, false, {}};                                     // the landing's west flats
-    case 4: return {0.6, false, 0.35, 0.0, false, {}};                                      // the drop by the landing
-    case 5: return {0.35, false, 0.05, 0.1, true, {}};  // the landing and its pilings
-    case 6: return {0.25, false, 0.5, 0.0, false, {}};  // the drop shelf
-    case 7: return {0.95, false, 0.1, 0.0, false, {}};  // Spruce Bar
-    case 8: return {0.1, false, 0.0, 0.25, false, {}};  // the spring hole, soft with old logs
-    case 9: return {0.9, false, 0.05, 0.0, false, {}};  // the weed line
-    case 10: return {0.2, false, 0.35, 0.0, false, {{{12700, 5250}, {12000, 4560}, 60, 2.0}}};  // Ostrel Reef
-    case 11: return {0.7, true, 0.0, 0.3, false, {}};                                           // South Cove
+    case 0: return {0.9, false, 0.05, 0.0, false, {}};  // North Cove: the weed edge
+    case 1: return {0.8, true, 0.0, 0.05, false, {}};   // Reed Cove
+    case 2: return {0.3, false, 0.15, 0.0, false, {{{4700, 9000}, {5500, 8930}, 60, 2.5}}};  // Cedar Reef
+    case 3: return {0.85, false, 0.05, 0.0, false, {}};                                      // the landing's west flats
+    case 4: return {0.6, false, 0.3, 0.0, false, {}};                                        // the drop by the landing
+    case 5: return {0.6, false, 0.0, 0.0, true, {}};     // the landing and its pilings
+    case 6: return {0.25, false, 0.45, 0.0, false, {}};  // the drop shelf
+    case 7: return {0.95, false, 0.1, 0.0, false, {}};   // Spruce Bar
+    case 8: return {0.1, false, 0.0, 0.3, false, {}};    // the spring hole, soft with old logs
+    case 9: return {0.9, false, 0.05, 0.0, false, {}};   // the weed line
+    case 10: return {0.2, false, 0.2, 0.0, false, {{{12700, 5250}, {12000, 4560}, 65, 2.0}}};  // Ostrel Reef
+    case 11: return {0.7, true, 0.0, 0.3, false, {}};                                          // South Cove
     case 12: return {0.3, true, 0.0, 0.9, false, {}};   // the river mouth's stumps
     case 13: return {0.2, false, 0.9, 0.0, false, {}};  // the rock garden
-    case 14: return {0.7, false, 0.25, 0.0, false, {{{13650, 10600}, {13800, 10350}, 40, 3.0}}};  // Loon Point
-    case 15: return {1.0, true, 0.0, 0.0, false, {}};                                             // Otter Bay
-    case 16: return {0.3, false, 0.4, 0.0, false, {{{17560, 9360}, {19030, 9440}, 45, 0.0}}};     // the saddle
-    case 17: return {0.7, false, 0.4, 0.0, false, {}};                                            // the sunken island
-    case 18: return {0.2, false, 0.5, 0.0, false, {{{21350, 8120}, {21550, 8950}, 60, 2.5}}};     // Gull Shoal
-    default: return {1.0, true, 0.0, 0.05, false, {}};                                            // East Reeds
+    case 14: return {0.7, false, 0.2, 0.0, false, {{{13650, 10600}, {13800, 10350}, 45, 3.0}}};  // Loon Point
+    case 15: return {1.0, true, 0.0, 0.0, false, {}};                                            // Otter Bay
+    case 16: return {0.3, false, 0.15, 0.0, false, {{{17560, 9360}, {19030, 9440}, 50, 0.0}}};   // the saddle
+    case 17: return {0.8, false, 0.1, 0.0, false, {{{17800, 7450}, {17800, 7450}, 75, 0.0}}};    // the sunken island
+    case 18: return {0.2, false, 0.3, 0.0, false, {{{21350, 8120}, {21550, 8950}, 65, 2.5}}};    // Gull Shoal
+    default: return {1.0, true, 0.0, 0.05, false, {}};                                           // East Reeds
   }
 }
 
@@ -191,25 +191,34 @@ std::vector<uint8_t> BuildHotSpotRaster(int32_t index) {
       uint8_t bottom = SITE_BOTTOM_SOFT;
 
       for (const REEF& reef : theme.reefs) {
-        const double d = DistanceToSegment(reef.a, reef.b, x, z);
-        if (reef.crest > 0.0) depth = std::min(depth, reef.crest + d * 0.06);
-        if (d < reef.half_width * 1.3 && d < reef.half_width * (0.7 + 0.6 * rock_field.At(x))) {
-          bottom = d < reef.half_width * 0.45 ? SITE_BOTTOM_ROCK : SITE_BOTTOM_SCATTERED;
-        }
-      }
-      if (bottom == SITE_BOTTOM_SOFT && theme.boulders > 0.0) {
-        const double s = Speckle(x / 3, z / 3, seed + 4);
-        if (s > 1.0 - 0.02 * theme.boulders * rim && depth > 2.0) {
-          bottom = SITE_BOTTOM_ROCK;
-          depth -= 1.0;
-        } else if (rock_field.At(x) > 1.0 - 0.45 * theme.boulders && Speckle(x, z, seed + 5) > 0.6) {
+        // A reef's edge wanders and its crest is lumpy, rock in the middle, stones around.
+        const double d = DistanceToSegment(reef.a, reef.b, x, z) + (rock_field.At(x) - 0.5) * reef.half_width * 1.4;
+        if (reef.crest > 0.0) depth = std::min(depth, reef.crest + 2.5 * detail.At(x) + std::max(0.0, d) * 0.06);
+        const double speckle = Speckle(x, z, seed + 7);
+        if (d < reef.half_width * 0.45) {
+          bottom = speckle > 0.15 ? SITE_BOTTOM_ROCK : SITE_BOTTOM_SCATTERED;
+        } else if (d < reef.half_width && speckle > 0.35) {
           bottom = SITE_BOTTOM_SCATTERED;
         }
       }
-      if (bottom == SITE_BOTTOM_SOFT && theme.stumps > 0.0 &&
-          Speckle(x / 4, z / 4, seed + 6) > 1.0 - 0.06 * theme.stumps * rim) {
-        bottom = SITE_BOTTOM_TIMBER;
-        depth -= 0.5;
+      if (bottom == SITE_BOTTOM_SOFT && theme.boulders > 0.0) {
+        // Boulders lie anywhere in a rock garden, elsewhere on the drop-off.
+        const bool on_drop = theme.boulders >= 0.5 || (depth > 5.0 && depth < 13.0);
+        const double s = Speckle(x / 3, z / 3, seed + 4);
+        if (on_drop && s > 1.0 - 0.02 * theme.boulders * rim && depth > 2.0) {
+          bottom = SITE_BOTTOM_ROCK;
+          depth -= 1.0;
+        } else if (on_drop && rock_field.At(x) > 1.0 - 0.4 * theme.boulders && Speckle(x, z, seed + 5) > 0.6) {
+          bottom = SITE_BOTTOM_SCATTERED;
+        }
+      }
+      if (bottom == SITE_BOTTOM_SOFT && theme.stumps > 0.0) {
+        // Stumps and logs lie in clusters.
+        const double cluster = weed_patch.At(x);
+        if (Speckle(x / 3, z / 3, seed + 6) > 1.0 - 0.12 * theme.stumps * rim * cluster * cluster) {
+          bottom = SITE_BOTTOM_TIMBER;
+          depth -= 0.5;
+        }
       }
       if (bottom == SITE_BOTTOM_SOFT && theme.weeds > 0.0 && depth > 1.0 && depth < 9.5) {
         // Weeds thin out toward the weed line, where the bottom drops away.
@@ -226,7 +235,9 @@ std::vector<uint8_t> BuildHotSpotRaster(int32_t index) {
       if (theme.pilings) {
         // Two rows of pilings, 6 m apart, out from the shore to the landing's end.
         const int32_t dx = x - static_cast<int32_t>(SITE_DOCK.x), dz = z - static_cast<int32_t>(SITE_DOCK.z);
-        if ((dx == -4 || dx == 4) && dz >= 0 && dz <= 80 && dz % 6 == 0) bottom = SITE_BOTTOM_TIMBER;
+        if ((dx >= -5 && dx <= -4) || (dx >= 4 && dx <= 5)) {
+          if (dz >= 0 && dz <= 80 && dz % 6 <= 1) bottom = SITE_BOTTOM_TIMBER;
+        }
       }
       if (rim < 1.0) depth = ZoneStep(field_depth) + (depth - ZoneStep(field_depth)) * rim;
       const int32_t half_feet = std::clamp(static_cast<int32_t>(std::lround(depth * 2.0)), 1, 31);

@@ -56,6 +56,15 @@ struct SCREEN_POINT {
   float x, y;
 };
 
+// RoundToInt for the screen's coordinates (halves toward zero), without its guards for
+// values the kit cannot hold, which are clamped to the kit's range here instead.
+int16_t ScreenRound(float v) {
+  if (!(v > -32768.0f && v < 32767.0f)) return static_cast<int16_t>(v > 0.0f ? 32767 : -32768);
+  const auto n = static_cast<int32_t>(v);  // toward zero
+  const float rest = v - static_cast<float>(n);
+  return static_cast<int16_t>(rest > 0.5f ? n + 1 : rest < -0.5f ? n - 1 : n);
+}
+
 // The drawing rectangle as floats (inclusive pixels).
 struct LIMITS {
   float left, top, right, bottom;
@@ -132,7 +141,8 @@ void DrawEdge(SCENE& scene, SCREEN_POINT a, SCREEN_POINT b, bool cut, const LIMI
 }
 
 void DrawTriangle(SCENE& scene, int32_t list_mode, const FEATURE_STYLE& style, const LAKE_POLYGON& triangle,
-                  const std::vector<SCREEN_POINT>& points, const LIMITS& clip, const LIMITS& band) {
+                  const std::vector<SCREEN_POINT>& points, const std::vector<GFX_POINT>& rounded, const LIMITS& clip,
+                  const LIMITS& band) {
   const SCREEN_POINT p[3] = {points[triangle.index[0]], points[triangle.index[1]], points[triangle.index[2]]};
   const float least_x = std::min({p[0].x, p[1].x, p[2].x}), greatest_x = std::max({p[0].x, p[1].x, p[2].x});
   const float least_y = std::min({p[0].y, p[1].y, p[2].y}), greatest_y = std::max({p[0].y, p[1].y, p[2].y});
@@ -145,8 +155,9 @@ void DrawTriangle(SCENE& scene, int32_t list_mode, const FEATURE_STYLE& style, c
   if (style.style >= 0) {
     BeginPointList(scene, list_mode);
     if (!cut) {
-      DrawLine2D(scene, p[0].x, p[0].y, p[1].x, p[1].y);
-      DrawLine2D(scene, p[1].x, p[1].y, p[2].x, p[2].y);
+      // The three corners as DrawLine2D would collect them, rounded once for the feature.
+      for (int k = 0; k < 3; ++k) list.points[k] = rounded[triangle.index[k]];
+      list.count = 3;
     } else {
       const std::vector<SCREEN_POINT> shape = ClipToBand({p[0], p[1], p[2]}, band);
       for (size_t i = 0; i + 1 < shape.size(); ++i)
@@ -155,9 +166,17 @@ void DrawTriangle(SCENE& scene, int32_t list_mode, const FEATURE_STYLE& style, c
     EndPointList(scene, style.style, style.outline);
   }
   if ((triangle.flags & 7) == 0) return;
-  g_program.display->SetColour(style.edge);
+  DISPLAY_DEVICE& display = *g_program.display;
+  display.SetColour(style.edge);
   for (int edge = 0; edge < 3; ++edge) {
-    if ((triangle.flags & (1 << edge)) != 0) DrawEdge(scene, p[edge], p[(edge + 1) % 3], cut, band);
+    if ((triangle.flags & (1 << edge)) == 0) continue;
+    if (cut) {
+      DrawEdge(scene, p[edge], p[(edge + 1) % 3], cut, band);
+    } else {
+      const GFX_POINT& a = rounded[triangle.index[edge]];
+      const GFX_POINT& b = rounded[triangle.index[(edge + 1) % 3]];
+      display.DrawLineSegment(a.x, a.y, b.x, b.y);
+    }
   }
 }
 
@@ -186,8 +205,11 @@ void DrawMapFeature(SCENE& scene, int32_t target, const MAP_FEATURE& feature) {
   SelectView(scene, raster ? VIEW_BOTTOM_RASTER : VIEW_LARGE_MAP);
 
   std::vector<SCREEN_POINT> points(static_cast<size_t>(feature.point_count));
+  std::vector<GFX_POINT> rounded(points.size());
   for (int32_t i = 0; i < feature.point_count; ++i) {
     MapToScreen(scene, feature.points[i].x, feature.points[i].z, &points[i].x, &points[i].y);
+    // Only triangles within the guard band use these, so they fit the kit's coordinates.
+    rounded[i] = GFX_POINT{ScreenRound(points[i].x), ScreenRound(points[i].y)};
   }
   if (feature.type == FEATURE_MARKS) {
     if (!raster) DrawMarks(scene, points);
@@ -204,7 +226,7 @@ void DrawMapFeature(SCENE& scene, int32_t target, const MAP_FEATURE& feature) {
   const bool merge = raster && style.fill >= 32;
   if (merge) display->SetRasterMode(GFX_RASTER_OR);
   for (int32_t i = 0; i < feature.triangle_count; ++i) {
-    DrawTriangle(scene, raster ? 2 : 1, style, feature.triangles[i], points, clip, band);
+    DrawTriangle(scene, raster ? 2 : 1, style, feature.triangles[i], points, rounded, clip, band);
   }
   if (merge) display->SetRasterMode(GFX_RASTER_REPLACE);
 }

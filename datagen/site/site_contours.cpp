@@ -162,7 +162,7 @@ void TraceRegion(const CONTOUR_FIELD& field, int32_t i0, int32_t j0, int32_t i1,
         continue;
       }
       int32_t run = 0;
-      while (i + run < ni && run < largest && whole[static_cast<size_t>(j) * ni + i + run] == 1) ++run;
+      while (i + run < ni && whole[static_cast<size_t>(j) * ni + i + run] == 1) ++run;
       int32_t rows = 1;
       while (j + rows < nj && rows < largest) {
         const size_t above = static_cast<size_t>(j + rows) * ni + i;

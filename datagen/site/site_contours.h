@@ -63,6 +63,7 @@ class FEATURE_BUILDER {
 
 // Traces a region over the cells i0 <= i < i1, j0 <= j < j1 into a feature: the crossed
 // cells' pieces (their contour edges marked for the map with `mark_shore`) and the whole
-// cells merged into rectangles of at most `largest` cells a side.
+// cells merged into rectangles: whole runs of a row (a filled figure costs its height in
+// rows, not its width), grown upward to at most `largest` rows.
 void TraceRegion(const CONTOUR_FIELD& field, int32_t i0, int32_t j0, int32_t i1, int32_t j1, bool mark_shore,
                  int32_t largest, SITE_FEATURE* feature);

@@ -281,7 +281,7 @@ double SiteDepthFeet(double x, double z, double shore) {
   const double t = Clamp01(shore / shelf);
   double depth = 5.6 * t * (2.0 - t) + 9.9 * Smooth((shore - shelf) / drop);
   // Humps and long bars in the basin, some coming up past the weed line.
-  const double humps = std::max(0.0, SiteNoise(x, z, 950.0, 23) - 0.54) / 0.46;
+  const double humps = std::max(0.0, SiteNoise(x, z, 950.0, 23) - 0.57) / 0.43;
   const double bars = std::max(0.0, SiteNoise(x * 0.6 + z * 0.8, z * 0.6 - x * 0.8, 1900.0, 24) - 0.6) / 0.4;
   depth -= (8.5 * humps + 6.0 * bars) * Smooth((shore - shelf - drop) / 300.0);
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-// Whole cells merge into rectangles of at most this many cells a side (6 km), so even the
-// large triangles stay within a few hundred pixels of a close zoom's panel.
+// Whole cells merge into rectangles at most this many cells (6 km) tall.
 constexpr int32_t kLargestRectangle = 40;
 constexpr int32_t kFlatSides = 12;
 

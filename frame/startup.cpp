@@ -168,10 +168,9 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRA
   }
 
   // 19. The scene and what it loads, kept for the whole run.
-  SCENE* scene = nullptr;
   if (scene_maker != nullptr) {
     int32_t failed_load = PROGRAM_SCENE_LOAD_MODEL;
-    result = scene_maker(&scene, &failed_load);
+    result = scene_maker(&g_program.scene, &failed_load);
     if (result < 0) {
       static const char* const kLoadMessages[] = {"\nError loading 3d model:  # %i",
                                                   "\nError initializing 3d view:  # %i",
@@ -190,5 +189,5 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRA
 
   // 22 to 28, the main loop and the shutdown. Step 26 (the error system and the help
   // window) comes with the parts that provide them.
-  return RunProgramLoop(g_program.display, scene, g_program.trophy_table, &search_path, installers);
+  return RunProgramLoop(g_program.display, g_program.scene, g_program.trophy_table, &search_path, installers);
 }

@@ -1,8 +1,6 @@
 // The scene's main-window subjects and its making at start-up.
 #include "lakeview/scene_subjects.h"
 
-#include <memory>
-
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/install_list.h"
@@ -39,16 +37,17 @@ void LAKE_SCENE_SUBJECTS::ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume)
 void LAKE_SCENE_SUBJECTS::ApplyToggleColours(int32_t palette_buffer) { scene_->ApplyToggleColours(0, palette_buffer); }
 
 int32_t MakeLakeScene(SCENE** made, int32_t* failed_load) {
-  // Both live as long as the program: the scene is never deleted, and its subjects stay in
-  // place with it (a second making replaces the first, as a test may do).
-  static std::unique_ptr<LAKE_SCENE_SUBJECTS> subjects;
+  // Both live as long as the program and are never deleted: start-up keeps the scene, and
+  // its subjects stay in place with it (a second making replaces the first subjects).
+  static LAKE_SCENE_SUBJECTS* subjects = nullptr;
   auto* scene = new SCENE();
   *made = scene;
   *failed_load = PROGRAM_SCENE_LOAD_MODEL;
   const int32_t result = scene->LoadLakeDatabase(0);
   if (result < 0) return result;
-  auto next = std::make_unique<LAKE_SCENE_SUBJECTS>(scene);
-  SetMainWindowSubjects(next.get());
-  subjects = std::move(next);
+  auto* next = new LAKE_SCENE_SUBJECTS(scene);
+  SetMainWindowSubjects(next);
+  delete subjects;
+  subjects = next;
   return 0;
 }

@@ -115,7 +115,7 @@ void DrawOverview(ART_CANVAS& canvas, int32_t ox, int32_t oy) {
         const bool other = second != first && share > DitherThreshold(px, py);
         canvas.Plot(px, py, WaterColour(other ? second : first));
       }
-      if (DistanceToPolyline(SiteRiver(), x, z) < 0.45 * sx && land == 16) canvas.Plot(px, py, LAKE_CHANNEL_FILL);
+      if (DistanceToPolyline(SiteRiver(), x, z) < 0.45 * sx && land == 16) canvas.Plot(px, py, LAKE_RIVER_INK);
       for (const SITE_FLAT& bed : SiteReedBeds()) {
         const double d = std::sqrt((x - bed.centre.x) * (x - bed.centre.x) + (z - bed.centre.z) * (z - bed.centre.z));
         if (d < bed.radius && land == 0 && (i + j) % 2 == 0) canvas.Plot(px, py, LAKE_REED_TINT);

@@ -14,6 +14,7 @@ const std::vector<LAKE_PALETTE_ROW>& LakePaletteRows() {
       {0, 1, "black; transparent in sprites (fixed)", {}, false},
       {9, 1, "fan ticks (fixed 164, 202, 241)", {}, true},
       {10, 1, "map boat-marker fill", {Solid(232, 96, 32)}, false},
+      {11, 1, "the overview's river", {Solid(96, 150, 206)}, false},
       {27, 5, "legend labels of toggles 2, 5, 4, 3, 1 (run time: black or grey)", {Solid(0, 0, 0)}, false},
       {32, 8, "chart land, dark to light", {{0.0, 138, 112, 70}, {0.55, 206, 184, 132}, {1.0, 246, 236, 204}}, false},
       {40, 1, "overview shoreline", {Solid(74, 60, 44)}, false},

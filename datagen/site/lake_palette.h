@@ -28,6 +28,7 @@ bool IsWaterMaskEntry(int32_t entry);
 
 // The map art's entries and ramps.
 constexpr int32_t LAKE_BOAT_MARKER = 10;
+constexpr int32_t LAKE_RIVER_INK = 11;      // the overview's river
 constexpr ART_RAMP LAKE_LAND_RAMP{32, 8};   // chart land, shaded by the hills
 constexpr int32_t LAKE_SHORE_INK = 40;      // the overview's shoreline
 constexpr int32_t LAKE_CHART_INK = 41;      // lettering and the compass

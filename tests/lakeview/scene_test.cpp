@@ -134,6 +134,34 @@ TEST_F(SceneTest, TurnsMoveAndTurnTheBoat) {
   EXPECT_NEAR(scene_.lake.camera.boat[0], 20000.0f, 1e-3f);
 }
 
+TEST_F(SceneTest, PerspectivePutsTheFocalDistanceAtWOneAndTheFarDistanceAtItsDepth) {
+  const CAMERA& camera = scene_.lake.camera;
+  const float at_focal[4] = {0.0f, 0.0f, camera.focal, 1.0f};
+  const float at_far[4] = {0.0f, 0.0f, camera.far_distance, 1.0f};
+  float clip[4];
+  VectorTimesMatrix(at_focal, camera.perspective, clip);
+  EXPECT_NEAR(clip[3], 1.0f, 1e-6f);
+  EXPECT_NEAR(clip[2], 0.0f, 1e-6f);
+  VectorTimesMatrix(at_far, camera.perspective, clip);
+  EXPECT_NEAR(clip[2] / clip[3], 1.0f, 1e-5f);
+  // The outcode's bits, one a side of the clip volume.
+  const struct {
+    float x, y, z, w;
+    int32_t code;
+  } cases[] = {{0, 0, 1, 2, 0},
+               {-3, 0, 1, 2, OUTCODE_LEFT},
+               {3, 0, 1, 2, OUTCODE_RIGHT},
+               {0, 3, 1, 2, OUTCODE_TOP},
+               {0, -3, 1, 2, OUTCODE_BOTTOM},
+               {0, 0, 0, 0.5f, OUTCODE_NEAR},
+               {0, 0, 3, 2, OUTCODE_FAR},
+               {-9, 9, 9, 0.5f, OUTCODE_LEFT | OUTCODE_TOP | OUTCODE_NEAR | OUTCODE_FAR}};
+  for (const auto& c : cases) {
+    const float point[4] = {c.x, c.y, c.z, c.w};
+    EXPECT_EQ(ClipOutcode(camera, point), c.code) << c.x << ", " << c.y << ", " << c.z << ", " << c.w;
+  }
+}
+
 TEST_F(SceneTest, TurnLimits) {
   int32_t lower = 0, upper = 0;
   scene_.GetTurnLimits(0, &lower, &upper);
@@ -247,6 +275,23 @@ TEST_F(SceneTest, PointListDrawsWhatItHolds) {
   EXPECT_EQ(Work(110, 110), 5);
   EXPECT_EQ(Work(120, 100), 6);
   EXPECT_EQ(Work(100, 120), 6);
+  // Lines in clip coordinates are divided by their w and mapped by the current view (the
+  // raster's, one unit a pixel), then collected; the list can be moved as a whole.
+  SetBoatPosition(scene_, 5000.0f, 6000.0f);
+  SelectView(scene_, VIEW_BOTTOM_RASTER);
+  BeginPointList(scene_, 1);
+  const float a[4] = {2 * 4910.0f, 2 * 6090.0f, 0.0f, 2.0f}, b[4] = {4 * 4950.0f, 4 * 6050.0f, 7.0f, 4.0f};
+  DrawLine3D(scene_, a, b);
+  ASSERT_EQ(list.count, 2);
+  EXPECT_EQ(list.points[0].x, 10);
+  EXPECT_EQ(list.points[0].y, 10);
+  EXPECT_EQ(list.points[1].x, 50);
+  EXPECT_EQ(list.points[1].y, 50);
+  OffsetPointList(scene_, 3, -2);
+  OffsetPointListY(scene_, 1);
+  EXPECT_EQ(list.points[1].x, 53);
+  EXPECT_EQ(list.points[1].y, 49);
+  EndPointList(scene_, -1, 0);
   // Past 128 points the list drops the rest.
   BeginPointList(scene_, 1);
   for (int k = 0; k < 200; ++k) DrawLine2D(scene_, k, 0, k + 1, 0);

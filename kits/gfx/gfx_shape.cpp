@@ -85,6 +85,9 @@ constexpr int32_t kSmallFigure = 8;
 
 // Floor division for a positive divisor.
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int32_t FloorDiv32(int32_t n, int32_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+// Below this size the walk's divisions fit 32 bits (with room for FloorDiv's n + d - 1).
+constexpr int64_t kNarrow = int64_t{1} << 30;
 
 // One edge walked row by row in whole numbers. Its pixel boundary on row y is
 // ceil(x - 0.5) with x = ax + (y + 0.5 - ya) dx / dy, the value the row-by-row crossing
@@ -109,10 +112,17 @@ struct EDGE_WALK {
     b = 2 * dy * sign;
     const int32_t y = std::max(first, from);
     const int64_t n = ((2 * (static_cast<int64_t>(y) - a.y) + 1) * dx - dy) * sign;
-    q = -FloorDiv(-n, b);  // ceil(n / b)
-    rem = q * b - n;
     const int64_t step = 2 * dx * sign;
-    step_q = FloorDiv(step, b);
+    if (n > -kNarrow && n < kNarrow && b < kNarrow && step > -kNarrow && step < kNarrow) {
+      // The usual figure is small: the same divisions in 32 bits, which are quicker.
+      const auto n32 = static_cast<int32_t>(n), b32 = static_cast<int32_t>(b), step32 = static_cast<int32_t>(step);
+      q = -FloorDiv32(-n32, b32);
+      step_q = FloorDiv32(step32, b32);
+    } else {
+      q = -FloorDiv(-n, b);  // ceil(n / b)
+      step_q = FloorDiv(step, b);
+    }
+    rem = q * b - n;
     step_r = step - step_q * b;
     ax = a.x;
     return true;
@@ -156,7 +166,12 @@ void FillSmallFigure(GFX_PORT& port, const GFX_RECT& limit, int32_t count, const
       if (row[i + 1] <= row[i]) continue;
       const int32_t x0 = std::max(row[i], limit.left), x1 = std::min(row[i + 1], limit.right);
       if (solid && x1 > x0) {
-        std::memset(port.bitmap->rows[y] + x0, colour, static_cast<size_t>(x1 - x0));
+        uint8_t* out = port.bitmap->rows[y];
+        if (x1 - x0 <= 16) {
+          for (int32_t x = x0; x < x1; ++x) out[x] = colour;  // most map spans are a few pixels
+        } else {
+          std::memset(out + x0, colour, static_cast<size_t>(x1 - x0));
+        }
       } else {
         GfxPaintSpan(port, port.fill_pattern, y, x0, x1);
       }

@@ -10,6 +10,7 @@
 #include "datagen/fuzz_seeds.h"
 #include "datagen/game_data_seeds.h"
 #include "datagen/run_directory.h"
+#include "datagen/site/site_entries.h"
 #include "datagen/storage_contents.h"
 
 namespace {
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
   if (argc == 3 && std::strcmp(argv[1], "--fuzz-seeds") == 0) {
     const std::filesystem::path dir(argv[2]);
     if (!WriteFuzzSeeds(dir.string()) || !WriteConfigSeeds(dir / "config") || !WriteGameDataFuzzSeeds(dir.string()) ||
-        !WriteDisplayFuzzSeeds(dir.string()) || !WriteStorageFuzzSeeds(dir.string())) {
+        !WriteDisplayFuzzSeeds(dir.string()) || !WriteStorageFuzzSeeds(dir.string()) ||
+        !WriteLakeFuzzSeeds(dir.string())) {
       std::fprintf(stderr, "tarnw_datagen: cannot write the fuzz seeds into %s\n", argv[2]);
       return 1;
     }

@@ -13,6 +13,8 @@
 #include "datagen/fonts.h"
 #include "datagen/pictures/credits_art.h"
 #include "datagen/pictures/intro_art.h"
+#include "datagen/pictures/map_chart.h"
+#include "datagen/site/site_entries.h"
 #include "datagen/sounds.h"
 #include "datagen/storage_contents.h"
 #include "datagen/texts.h"
@@ -99,6 +101,9 @@ int WriteRunDirectory(const std::string& dir) {
   for (const CONTAINER_LOCATION& location : g_container_locations) containers[location.number].location = &location;
   AddFontEntries(containers[CONTAINER_FONTS].contents);
   AddSiteEntries(containers[CONTAINER_SITE].contents);
+  AddLakeSiteEntries(containers[CONTAINER_SITE].contents);
+  AddHotSpotEntries(containers[CONTAINER_HOT_SPOTS].contents);
+  AddMapPictures(containers[CONTAINER_PICTURES].contents);
   AddCreditsPictures(containers[CONTAINER_PICTURES].contents);
   AddIntroPictures(containers[CONTAINER_PICTURES].contents);
   AddTextEntries(containers[CONTAINER_TEXTS].contents);

@@ -68,7 +68,7 @@ int OpenDataContainers() {
 
 int CriticalErrorHandler(unsigned, unsigned) { return 0; }
 
-int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers) {
+int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRAM_SCENE_MAKER scene_maker) {
   const PROGRAM_SWITCHES switches = ParseSwitches(argc, argv);
 
   // 1. Keep what interrupt-time code touches in memory.
@@ -174,10 +174,27 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers) {
     return 1;
   }
 
+  // 19. The scene and what it loads, kept for the whole run.
+  if (scene_maker != nullptr) {
+    int32_t failed_load = PROGRAM_SCENE_LOAD_MODEL;
+    result = scene_maker(&g_program.scene, &failed_load);
+    if (result < 0) {
+      static const char* const kLoadMessages[] = {"\nError loading 3d model:  # %i",
+                                                  "\nError initializing 3d view:  # %i",
+                                                  "\nError initializing cast information window:  # %i"};
+      delete g_program.display;
+      g_program.display = nullptr;
+      const int32_t load = failed_load >= 0 && failed_load <= PROGRAM_SCENE_LOAD_CAST_REEL ? failed_load : 0;
+      std::snprintf(g_message, sizeof g_message, kLoadMessages[load], -result);
+      std::printf("%s", g_message);
+      return 1;
+    }
+  }
+
   // 20 and 21. A screen smaller than 640 x 480 ends the program quietly; the mini cells.
   if (FinishDisplaySteps(&g_program.display) == 0) return 0;
 
-  // 22 to 28, the main loop and the shutdown. Steps 19 (the scene) and 26 (the error
-  // system and the help window) come with the parts that provide them.
-  return RunProgramLoop(g_program.display, nullptr, g_program.trophy_table, &search_path, installers);
+  // 22 to 28, the main loop and the shutdown. Step 26 (the error system and the help
+  // window) comes with the parts that provide them.
+  return RunProgramLoop(g_program.display, g_program.scene, g_program.trophy_table, &search_path, installers);
 }

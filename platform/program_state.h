@@ -11,6 +11,7 @@
 
 class DATA_CONTAINER;
 class DISPLAY_DEVICE;
+class SCENE;
 class TROPHY_TABLE;
 struct RGB_PALETTE;
 
@@ -44,6 +45,8 @@ struct PROGRAM_STATE {
   DATA_CONTAINER* containers[CONTAINER_LAST_NUMBER + 1] = {};
   // The trophy table, loaded at start-up and kept until the program ends.
   TROPHY_TABLE* trophy_table = nullptr;
+  // The scene, made at start-up and kept until the program ends (null in a program without).
+  SCENE* scene = nullptr;
 
   // The display (the picture functions draw with it); null before start-up makes it.
   DISPLAY_DEVICE* display = nullptr;

@@ -3,6 +3,7 @@
 #include "frame/install_list.h"
 #include "frame/startup.h"
 #include "kits/dos/dos_crt.h"
+#include "lakeview/scene_subjects.h"
 #include "screens/intro_windows.h"
 
 namespace {
@@ -12,6 +13,9 @@ const PROGRAM_INSTALLER kInstallers[] = {
     nullptr,
 };
 
+// Start-up step 19: the scene, its lake and its subjects.
+const PROGRAM_SCENE_MAKER kSceneMaker = MakeLakeScene;
+
 }  // namespace
 
-int DosProgramMain(int argc, char* argv[]) { return RunTarnw(argc, argv, kInstallers); }
+int DosProgramMain(int argc, char* argv[]) { return RunTarnw(argc, argv, kInstallers, kSceneMaker); }

@@ -105,8 +105,3 @@ GFX_BITMAP* GfxScreenBitmap() { return g_started ? &g_screen_bitmap : nullptr; }
 void GfxTouchBitmap(const GFX_BITMAP* bitmap) {
   if (g_started && bitmap == &g_screen_bitmap) Host().MarkScreenChanged();
 }
-
-GFX_RECT GfxIntersect(const GFX_RECT& a, const GFX_RECT& b) {
-  return GFX_RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                  std::min(a.bottom, b.bottom)};
-}

@@ -79,7 +79,10 @@ inline uint8_t GfxBitmapPixel(const GFX_BITMAP& bitmap, int32_t x, int32_t y) {
 }
 
 // Intersection of two kit rectangles (empty when right <= left or bottom <= top).
-GFX_RECT GfxIntersect(const GFX_RECT& a, const GFX_RECT& b);
+inline GFX_RECT GfxIntersect(const GFX_RECT& a, const GFX_RECT& b) {
+  return GFX_RECT{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+                  a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
 
 // True when the rectangle holds no pixel.
 inline bool GfxRectEmpty(const GFX_RECT& r) { return r.right <= r.left || r.bottom <= r.top; }

@@ -37,14 +37,9 @@ void CombineRow(uint8_t* out, const uint8_t* in, int32_t w, OP op) {
   for (; x < w; ++x) out[x] = static_cast<uint8_t>(op(out[x], in[x]));
 }
 
-}  // namespace
-
-void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-  GFX_PORT& port = *GfxGetPort();
-  port.pen_x = x2;
-  port.pen_y = y2;
-  const GFX_RECT limit = GfxDrawableRect(port);
-  if (GfxRectEmpty(limit)) return;
+// One line of the pen within the drawable rectangle `limit` (not empty): the walk every
+// line and polyline takes.
+void WalkLine(GFX_PORT& port, const GFX_RECT& limit, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   // Coordinates are the kit's 16-bit ones, which also bounds the steps a line can take.
   x1 = std::clamp(x1, -32768, 32767);
   y1 = std::clamp(y1, -32768, 32767);
@@ -57,8 +52,17 @@ void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   const int32_t dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
   int32_t err = dx + dy;
   int32_t x = x1, y = y1;
+  // A one-pixel solid pen replacing what lies below sets one byte a step: the same pixels as
+  // its stamp, without the stamp's rectangle arithmetic, which the map's many short edges feel.
+  const bool plain = port.pen_width == 1 && port.pen_height == 1 && port.pen_pattern == GFX_PATTERN_SOLID &&
+                     port.raster == GFX_RASTER_REPLACE;
+  const auto pen = static_cast<uint8_t>(port.pen_colour);
   for (;;) {
-    Stamp(port, limit, x, y);
+    if (!plain) {
+      Stamp(port, limit, x, y);
+    } else if (x >= limit.left && x < limit.right && y >= limit.top && y < limit.bottom) {
+      port.bitmap->rows[y][x] = pen;
+    }
     if (x == x2 && y == y2) break;
     const int32_t e2 = 2 * err;
     if (e2 >= dy) {
@@ -70,6 +74,29 @@ void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
       y += sy;
     }
   }
+}
+
+}  // namespace
+
+void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  GFX_PORT& port = *GfxGetPort();
+  port.pen_x = x2;
+  port.pen_y = y2;
+  const GFX_RECT limit = GfxDrawableRect(port);
+  if (GfxRectEmpty(limit)) return;
+  WalkLine(port, limit, x1, y1, x2, y2);
+  GfxTouchBitmap(port.bitmap);
+}
+
+void GfxLineRun(int32_t count, const GFX_POINT* points) {
+  if (points == nullptr || count < 2) return;
+  GFX_PORT& port = *GfxGetPort();
+  port.pen_x = points[count - 1].x;
+  port.pen_y = points[count - 1].y;
+  const GFX_RECT limit = GfxDrawableRect(port);
+  if (GfxRectEmpty(limit)) return;
+  for (int32_t i = 0; i + 1 < count; ++i)
+    WalkLine(port, limit, points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
   GfxTouchBitmap(port.bitmap);
 }
 

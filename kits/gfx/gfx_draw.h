@@ -9,6 +9,8 @@
 
 // A line from (x1, y1) to (x2, y2), both ends drawn, with the pen (its size and pattern).
 void GfxLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// The lines joining consecutive points, as GfxLine draws each; the pen ends on the last.
+void GfxLineRun(int32_t count, const GFX_POINT* points);
 // Moves the pen without drawing.
 void GfxMoveTo(int32_t x, int32_t y);
 // A line from the pen position to (x, y); the pen moves there.

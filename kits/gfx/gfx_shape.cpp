@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "kits/gfx/gfx_draw.h"
@@ -26,13 +27,154 @@ void RowSpans(int32_t count, const GFX_POINT* points, int32_t y, std::vector<dou
       crossings->push_back(a.x + (yc - ya) * (b.x - a.x) / (yb - ya));
     }
   }
-  std::sort(crossings->begin(), crossings->end());
+  // Most rows of most figures cross two or four edges: a short insertion sort orders them
+  // as the general sort would.
+  if (crossings->size() <= 8) {
+    for (size_t i = 1; i < crossings->size(); ++i) {
+      const double v = (*crossings)[i];
+      size_t j = i;
+      for (; j > 0 && (*crossings)[j - 1] > v; --j) (*crossings)[j] = (*crossings)[j - 1];
+      (*crossings)[j] = v;
+    }
+  } else {
+    std::sort(crossings->begin(), crossings->end());
+  }
   for (size_t i = 0; i + 1 < crossings->size(); i += 2) {
     const auto x0 = static_cast<int32_t>(std::ceil((*crossings)[i] - 0.5));
     const auto x1 = static_cast<int32_t>(std::ceil((*crossings)[i + 1] - 0.5));
     if (x1 > x0) {
       spans->push_back(x0);
       spans->push_back(x1);
+    }
+  }
+}
+
+// One edge of a figure being filled, taken once for all its rows; the crossing of a row is
+// worked out exactly as RowSpans does, so both give the same pixels.
+struct FILL_EDGE {
+  double ya, yb, ax, dx, dy;
+};
+
+// The spans of row y from the figure's edges.
+void EdgeSpans(const std::vector<FILL_EDGE>& edges, int32_t y, std::vector<double>* crossings,
+               std::vector<int32_t>* spans) {
+  crossings->clear();
+  spans->clear();
+  const double yc = y + 0.5;
+  for (const FILL_EDGE& e : edges) {
+    if ((yc >= e.ya && yc < e.yb) || (yc >= e.yb && yc < e.ya)) crossings->push_back(e.ax + (yc - e.ya) * e.dx / e.dy);
+  }
+  for (size_t i = 1; i < crossings->size(); ++i) {
+    const double v = (*crossings)[i];
+    size_t j = i;
+    for (; j > 0 && (*crossings)[j - 1] > v; --j) (*crossings)[j] = (*crossings)[j - 1];
+    (*crossings)[j] = v;
+  }
+  for (size_t i = 0; i + 1 < crossings->size(); i += 2) {
+    const auto x0 = static_cast<int32_t>(std::ceil((*crossings)[i] - 0.5));
+    const auto x1 = static_cast<int32_t>(std::ceil((*crossings)[i + 1] - 0.5));
+    if (x1 > x0) {
+      spans->push_back(x0);
+      spans->push_back(x1);
+    }
+  }
+}
+
+// Figures of at most this many edges are filled by walking their edges.
+constexpr int32_t kSmallFigure = 8;
+
+// Floor division for a positive divisor.
+int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int32_t FloorDiv32(int32_t n, int32_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+// Below this size the walk's divisions fit 32 bits (with room for FloorDiv's n + d - 1).
+constexpr int64_t kNarrow = int64_t{1} << 30;
+
+// One edge walked row by row in whole numbers. Its pixel boundary on row y is
+// ceil(x - 0.5) with x = ax + (y + 0.5 - ya) dx / dy, the value the row-by-row crossing
+// gives: that value is never within a rounding of a half, so the double arithmetic finds the
+// exact ceiling, and this walk finds the same one without a division a row.
+struct EDGE_WALK {
+  int32_t first, last;     // its rows, both included
+  int64_t q;               // the boundary on the current row, less ax
+  int64_t rem;             // q * b - n, 0 <= rem < b
+  int64_t b;               // the divisor 2 |dy|
+  int64_t step_q, step_r;  // n grows by step_q * b + step_r a row (0 <= step_r < b)
+  int32_t ax;
+
+  // The walk of edge a-b from row `from` on (false: a horizontal edge, no rows).
+  bool Start(const GFX_POINT& a, const GFX_POINT& p, int32_t from) {
+    if (a.y == p.y) return false;
+    first = std::min<int32_t>(a.y, p.y);
+    last = std::max<int32_t>(a.y, p.y) - 1;
+    const int64_t dx = p.x - a.x, dy = p.y - a.y;
+    // x - 0.5 - ax = n / b with n = (2 (y - ya) + 1) dx - dy and b = 2 dy, made positive.
+    const int64_t sign = dy > 0 ? 1 : -1;
+    b = 2 * dy * sign;
+    const int32_t y = std::max(first, from);
+    const int64_t n = ((2 * (static_cast<int64_t>(y) - a.y) + 1) * dx - dy) * sign;
+    const int64_t step = 2 * dx * sign;
+    if (n > -kNarrow && n < kNarrow && b < kNarrow && step > -kNarrow && step < kNarrow) {
+      // The usual figure is small: the same divisions in 32 bits, which are quicker.
+      const auto n32 = static_cast<int32_t>(n), b32 = static_cast<int32_t>(b), step32 = static_cast<int32_t>(step);
+      q = -FloorDiv32(-n32, b32);
+      step_q = FloorDiv32(step32, b32);
+    } else {
+      q = -FloorDiv(-n, b);  // ceil(n / b)
+      step_q = FloorDiv(step, b);
+    }
+    rem = q * b - n;
+    step_r = step - step_q * b;
+    ax = a.x;
+    return true;
+  }
+  int32_t Boundary() const { return static_cast<int32_t>(ax + q); }
+  void Next() {
+    q += step_q;
+    if (step_r - rem > 0) {
+      ++q;
+      rem = rem - step_r + b;
+    } else {
+      rem -= step_r;
+    }
+  }
+};
+
+// Fills a figure of at most kSmallFigure edges between rows top and bottom (exclusive).
+void FillSmallFigure(GFX_PORT& port, const GFX_RECT& limit, int32_t count, const GFX_POINT* points, int32_t top,
+                     int32_t bottom) {
+  EDGE_WALK walks[kSmallFigure];
+  int32_t n = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    if (walks[n].Start(points[i], points[(i + 1) % count], top)) ++n;
+  }
+  // A solid fill replacing what lies below is a run of one byte, as GfxPaintSpan writes it.
+  const bool solid = port.fill_pattern == GFX_PATTERN_SOLID && port.raster == GFX_RASTER_REPLACE;
+  const auto colour = static_cast<uint8_t>(port.pen_colour);
+  for (int32_t y = top; y < bottom; ++y) {
+    int32_t row[kSmallFigure];
+    int32_t crossings = 0;
+    for (int32_t e = 0; e < n; ++e) {
+      EDGE_WALK& walk = walks[e];
+      if (y < walk.first || y > walk.last) continue;
+      const int32_t v = walk.Boundary();
+      int32_t k = crossings++;
+      for (; k > 0 && row[k - 1] > v; --k) row[k] = row[k - 1];
+      row[k] = v;
+      walk.Next();
+    }
+    for (int32_t i = 0; i + 1 < crossings; i += 2) {
+      if (row[i + 1] <= row[i]) continue;
+      const int32_t x0 = std::max(row[i], limit.left), x1 = std::min(row[i + 1], limit.right);
+      if (solid && x1 > x0) {
+        uint8_t* out = port.bitmap->rows[y];
+        if (x1 - x0 <= 16) {
+          for (int32_t x = x0; x < x1; ++x) out[x] = colour;  // most map spans are a few pixels
+        } else {
+          std::memset(out + x0, colour, static_cast<size_t>(x1 - x0));
+        }
+      } else {
+        GfxPaintSpan(port, port.fill_pattern, y, x0, x1);
+      }
     }
   }
 }
@@ -106,7 +248,7 @@ void GfxPolyLine(int32_t count, const GFX_POINT* points) {
     GfxLine(points[0].x, points[0].y, points[0].x, points[0].y);
     return;
   }
-  for (int32_t i = 0; i + 1 < count; ++i) GfxLine(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+  GfxLineRun(count, points);
 }
 
 void GfxFillPolygon(int32_t count, const GFX_POINT* points, int32_t shape) {
@@ -121,10 +263,25 @@ void GfxFillPolygon(int32_t count, const GFX_POINT* points, int32_t shape) {
   }
   top = std::max(top, limit.top);
   bottom = std::min(bottom, limit.bottom);
-  std::vector<double> crossings;
-  std::vector<int32_t> spans;
+  // The edges and row buffers are kept from figure to figure: a map draws thousands of small
+  // ones.
+  thread_local std::vector<FILL_EDGE> edges;
+  thread_local std::vector<double> crossings;
+  thread_local std::vector<int32_t> spans;
+  if (count <= kSmallFigure) {
+    FillSmallFigure(port, limit, count, points, top, bottom);
+    GfxTouchBitmap(port.bitmap);
+    return;
+  }
+  edges.clear();
+  for (int32_t i = 0; i < count; ++i) {
+    const GFX_POINT& a = points[i];
+    const GFX_POINT& b = points[(i + 1) % count];
+    if (a.y == b.y) continue;
+    edges.push_back(FILL_EDGE{double(a.y), double(b.y), double(a.x), double(b.x - a.x), double(b.y - a.y)});
+  }
   for (int32_t y = top; y < bottom; ++y) {
-    RowSpans(count, points, y, &crossings, &spans);
+    EdgeSpans(edges, y, &crossings, &spans);
     for (size_t i = 0; i < spans.size(); i += 2) {
       const int32_t x0 = std::max(spans[i], limit.left);
       const int32_t x1 = std::min(spans[i + 1], limit.right);

@@ -11,7 +11,11 @@
 #include <random>
 #include <string>
 
+#include "datagen/catalogue.h"
+#include "datagen/container_writer.h"
 #include "datagen/run_directory.h"
+#include "datagen/site/site_map.h"
+#include "datagen/site/site_model.h"
 
 namespace fs = std::filesystem;
 
@@ -401,5 +405,70 @@ TEST(StartupTest, MissingSdlModuleIsNamedAndTheDriverErrorFollows) {
       << run.Errors();
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+// The site container rebuilt with its lake model and map as given (an empty model: none).
+void WriteSiteContainer(const fs::path& root, const std::vector<uint8_t>& model, const std::vector<uint8_t>& map) {
+  CONTAINER_WRITER site;
+  AddSiteEntries(site);
+  if (!model.empty()) site.Add("O-TDDB01.TWL", model);
+  site.Add("TDMAP01.TWM", map);
+  fs::remove(root / "SITES" / "BO_OSTRL.TCS");
+  ASSERT_TRUE(site.Write((root / "SITES" / "BO_OSTRL.TCS").string()));
+}
+
+TEST(StartupTest, DamagedLakeSiteIsReportedByItsCode) {
+  const std::vector<uint8_t> model = BuildSiteModelFile(), map = BuildSiteMapFile();
+  std::vector<uint8_t> bad_nul = model, version4 = model, cut = model, map_version1 = map;
+  bad_nul[6] = 'X';
+  version4[7] = 4;
+  cut.resize(cut.size() - 9);  // the last plane short
+  map_version1[8] = 1;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> model, map;
+    const char* out;
+  } cases[] = {
+      {"no lake model", {}, map, "\nError loading 3d model:  # 1"},
+      {"a bad seventh byte", bad_nul, map, "\nError loading 3d model:  # 2"},
+      {"model version 4", version4, map, "\nError loading 3d model:  # 3"},
+      {"the planes cut short", cut, map, "\nError loading 3d model:  # 109"},
+      {"map version 1", model, map_version1, "\nError loading 3d model:  # 3"},
+  };
+  for (const auto& c : cases) {
+    RUN_DIRECTORY run;
+    WriteSiteContainer(run.Root(), c.model, c.map);
+    RUN_RESULT r = run.Run();
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_EQ(r.out, c.out) << c.name;
+  }
+}
+
+TEST(StartupTest, NoHotSpotFilesStillReachesTheStartMenu) {
+  // The start menu as the player first sees it, from a whole run directory and from one
+  // whose hot-spot container holds no files: the same picture.
+  const char script[] = "wait 300\nkey Enter\nwait 10500\nshot start_menu.png\n";
+  std::string pictures[2];
+  for (int damaged = 0; damaged < 2; ++damaged) {
+    RUN_DIRECTORY run;
+    if (damaged) {
+      fs::remove(run.Root() / "SITES" / "BO_OSTRL.TCH");
+      ASSERT_TRUE(CONTAINER_WRITER().Write((run.Root() / "SITES" / "BO_OSTRL.TCH").string()));
+    }
+    WriteFile(run.Base() / "script.txt", script);
+    const fs::path shots = run.Base() / "shots";
+    fs::create_directories(shots);
+    RUN_RESULT r =
+        run.Run("", "TARNW_SCRIPT='" + (run.Base() / "script.txt").string() + "' TARNW_SHOTS='" + shots.string() + "'");
+    EXPECT_EQ(r.code, 0) << damaged;
+    EXPECT_EQ(r.out, "") << damaged;
+    pictures[damaged] = ReadFile(shots / "start_menu.png");
+    ASSERT_FALSE(pictures[damaged].empty()) << damaged;
+  }
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
 
 }  // namespace

@@ -54,6 +54,34 @@ TEST(GfxPolygonTest, PointTestAgreesWithTheFillOnEveryPixel) {
   EXPECT_EQ(GfxPointInPolygon(1, 1, 2, square, GFX_RECT{0, 0, 4, 4}), 0);  // not a polygon
 }
 
+TEST(GfxPolygonTest, SmallFiguresWalkTheSamePixelsAsThePointTest) {
+  // Random triangles, quadrilaterals and self-crossing octagons, some reaching far off the
+  // canvas: the fill of small figures walks its edges in whole numbers, the point test
+  // works each row's crossings out in doubles, and both must agree on every pixel.
+  uint32_t seed = 12345;
+  const auto next = [&seed](int32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(range));
+  };
+  for (int figure = 0; figure < 600; ++figure) {
+    SCOPED_TRACE(figure);
+    const int count = figure % 3 == 0 ? 3 : figure % 3 == 1 ? 4 : 8;
+    const int32_t reach = figure % 10 == 0 ? 60000 : 90;
+    GFX_POINT points[8];
+    for (int k = 0; k < count; ++k) {
+      points[k] = GFX_POINT{static_cast<int16_t>(next(reach) - reach / 2 + 20),
+                            static_cast<int16_t>(next(reach) - reach / 2 + 20)};
+    }
+    GFX_TEST_CANVAS canvas(40, 40);
+    GfxPenColour(1);
+    GfxFillPolygon(count, points, GFX_SHAPE_NONCONVEX);
+    const GFX_RECT limit{0, 0, 40, 40};
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x)
+        ASSERT_EQ(GfxPointInPolygon(x, y, count, points, limit), canvas.At(x, y)) << x << "," << y;
+  }
+}
+
 TEST(GfxPolygonTest, PolyLineIsNotClosed) {
   GFX_TEST_CANVAS canvas(4, 4);
   GfxPenColour(1);

@@ -1,0 +1,181 @@
+// The scene: the one object through which the lake view, the map and the fishing play reach
+// the site's lake model, the panel windows of the fishing and map screens, the tackle in use
+// and the lake module's own state.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "lakeview/lake_database.h"
+#include "lakeview/lake_state.h"
+
+class TOOLKIT_WINDOW_OBJECT;
+struct TRIP_STATE;
+class ROD_MODEL;
+class REEL_RECORD;
+class LINE_RECORD;
+class RIGGED_LURE;
+class HOOKED_OBJECT;
+
+// Codes of LoadLakeDatabase beside the readers' own.
+enum : int32_t {
+  SCENE_ERR_VERTEX_BUFFER = -201,  // no memory for the transformed vertices
+  SCENE_ERR_SORT_NODES = -203,     // for the sort nodes
+  SCENE_ERR_DRAW_LIST = -204,      // for the draw list
+  SCENE_ERR_OUTCODES = -205,       // for the outcodes
+  SCENE_ERR_EDGE_BUFFER = -207,    // for the rasteriser's edge buffer
+};
+
+// Results of ClassifyMapClick and ClassifyLakePoint.
+enum : int32_t {
+  MAP_CLICK_OUTSIDE = -2,   // outside the large panel
+  MAP_CLICK_CHANNEL = -1,   // land, but inside an area the boat may enter
+  MAP_CLICK_NOT_WATER = 0,  // land, or too near the lake bounds
+  MAP_CLICK_WATER = 1,      // open water
+  MAP_CLICK_BOAT = 2,       // the boat marker (12 while the boat is away from the target)
+  MAP_CLICK_VIEW_LINE = 3,  // a view-line end (13 likewise)
+  MAP_CLICK_AWAY = 10,      // added while the boat is away from the target
+};
+
+// The palette buffer of the map, which the toggles' colours go to.
+constexpr int32_t SCENE_MAP_PALETTE_BUFFER = 2;
+// The palette buffer of the lake view, which the reel indicator writes.
+constexpr int32_t SCENE_LAKE_PALETTE_BUFFER = 1;
+
+class SCENE {
+ public:
+  // Every pointer clear, a random landed-cast count 0..2, toggles 1, 1, 1, 0, 0, 0, 0, the
+  // fan's angles; the trip pointer is the main window's to set.
+  SCENE();
+  ~SCENE();
+  SCENE(const SCENE&) = delete;
+  SCENE& operator=(const SCENE&) = delete;
+
+  // Reads the lake database from the site container (replacing one read before), sizes the
+  // render buffers, copies the site constants to the camera and sets up the projection. 0,
+  // a reader's code, or a SCENE_ERR_ code.
+  int32_t LoadLakeDatabase(int32_t ignored);
+  // The same from another source of entries.
+  int32_t LoadLakeDatabase(LAKE_ENTRY_SOURCE& source);
+
+  // Remembers the map window and lays out the map's views and places from its true region.
+  void AttachMapView(TOOLKIT_WINDOW_OBJECT* window);
+  // Paints a panel: its true region from the work bitmap, within the clip (null: all).
+  void FlushWindow(TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_RECT* clip);
+  // The range a view-turn drag may reach: -180..180 with flag 0, else the relative heading
+  // (-180..180) plus and minus 100.
+  void GetTurnLimits(int32_t flag, int32_t* lower, int32_t* upper);
+
+  // The reel indicator: -1 resets it, 0 stops it, 1..40 sets the reel speed; with `write`
+  // its ten colours go to the display. Returns the stored setting.
+  int32_t SetReelSpeed(int32_t n, int32_t write);
+  // The reel drag setting (1..10; the callers keep the range).
+  int32_t GetDragSetting() const { return lake.reel.drag_setting; }
+  void SetDragSetting(int32_t value) { lake.reel.drag_setting = value; }
+  // A trip's reel settings (flag set), or the new trip's drag 1 and reel stopped.
+  void RestoreReelSettings(int32_t flag, int32_t drag, int32_t speed);
+
+  // Turns, moves or resets the camera by kind (see camera.cpp); 0, or -1 for a refused
+  // view turn, -2 for a refused boat move.
+  int32_t MoveCamera(int32_t kind, float value);
+  // A new trip's camera (flag 0), or a saved one; saved values that are not finite or put
+  // the boat where it cannot be give a new trip's camera.
+  void RestoreCamera(int32_t flag, float x, float z, float view_heading, float boat_heading);
+  // The travel target: the boat (flag 0) or (x, z).
+  void SetTravelTarget(int32_t flag, float x, float z);
+  // The map's zoom level 0..5.
+  int32_t GetMapZoom() const { return lake.camera.zoom; }
+  void SetMapZoom(int32_t level);
+
+  // Draws the whole map into the work bitmap (the map panel copies it to the screen).
+  void DrawMapView(TOOLKIT_WINDOW_OBJECT* window);
+  // Redraws the boat and target markers of both panels and shows them: the whole window
+  // with `moved`, else only the two marker squares.
+  void RedrawMapMarkers(TOOLKIT_WINDOW_OBJECT* window, int32_t moved);
+  // The control-strip button (1..5) under a screen point, or -1.
+  int32_t HitMapButton(TOOLKIT_WINDOW_OBJECT* window, int32_t x, int32_t y);
+  // What a click at (x, y) hit (MAP_CLICK_) and the lake point under it.
+  void ClassifyMapClick(TOOLKIT_WINDOW_OBJECT* window, int32_t x, int32_t y, int32_t* code, float* lake_x,
+                        float* lake_z);
+  // 1 open water, -1 land inside a channel, 0 land or within 20 of the lake bounds.
+  int32_t ClassifyLakePoint(float x, float z);
+  // 1 while the boat lies within the start radius (+0.1) of the start in x and z.
+  int32_t IsBoatAtStartPoint() const;
+
+  // The trip to the travel target: 0 at the target, else its steps, negative when it would
+  // cross land; with `commit` (and no land) the trip is set up.
+  int32_t PlanTravel(int32_t commit);
+  // Step k of the trip (-1 stops the trip's clock); the last step lands on the target.
+  void TravelStep(TOOLKIT_WINDOW_OBJECT* window, int32_t step);
+  // The hot-spot rectangle (0..19) holding the boat, else the id - 1 of the first structure
+  // area holding it, else -1.
+  int32_t FindHotSpotAtBoat() const;
+
+  // Writes the toggles' legend colours into a palette buffer (the map's unless told); with
+  // `write` that buffer's entries 10..201 go to the display.
+  void ApplyToggleColours(int32_t write, int32_t palette_buffer = SCENE_MAP_PALETTE_BUFFER);
+  // Inverts a toggle (feature type 0..6) and writes the colours to the display.
+  void ToggleDisplay(int32_t type);
+  // Copies `count` saved toggles (null or a bad count: the defaults), then the colours.
+  void LoadToggles(int32_t count, const int32_t* saved);
+
+  // What ResetCamera also resets: the cast mode, the rod's pose, the lure and line values
+  // and the strike values, until the fishing play takes them over.
+  void ResetPlayValues();
+
+  TRIP_STATE* trip = nullptr;                             // set by the main window
+  TOOLKIT_WINDOW_OBJECT* lake_view_window = nullptr;      // the 3D view panel
+  TOOLKIT_WINDOW_OBJECT* map_view_window = nullptr;       // the map panel
+  TOOLKIT_WINDOW_OBJECT* cast_info_window = nullptr;      // the cast-information panel
+  TOOLKIT_WINDOW_OBJECT* cast_button_window = nullptr;    // the cast button
+  TOOLKIT_WINDOW_OBJECT* position_info_window = nullptr;  // the position readout
+  std::unique_ptr<LAKE_DATABASE> database;                // owned
+  ROD_MODEL* rod = nullptr;
+  REEL_RECORD* reel = nullptr;
+  LINE_RECORD* line = nullptr;
+  RIGGED_LURE* rigged_lure = nullptr;
+  HOOKED_OBJECT* hooked_object = nullptr;
+  int32_t landed_cast_count = 0;  // starts at 0, 1 or 2
+  int32_t reserved = 0;
+  int32_t display_toggles[FEATURE_TYPE_COUNT] = {};
+
+  // The play values ResetCamera sets (their Parts take them over later).
+  int32_t cast_mode = 1;        // 0 lure in the water, 1 ready to cast, 2 practice
+  float rod_elevation = 20.0f;  // degrees, while the lure is in the water
+  float cast_angle = 70.0f;     // degrees, while ready to cast
+  float side_angle = 0.0f;      // degrees
+  float lure_position[3] = {0.0f, 0.0f, 30.0f};
+  float rod_tip[3] = {};
+  float line_out = 0.3f;  // metres
+  float lure_speed = 0.0f;
+  float shown_speed = 0.0f;
+  float tension = 0.0f;
+  float bottom_depth = 0.0f;
+  float cover_depth = 0.0f;
+  float lure_extra = 0.0f;  // the further lure value the reset clears
+  int32_t hooked_species = 1;
+  float hooked_size = 2.0f;
+
+  // The lake module's state.
+  LAKE_STATE lake = {};
+};
+
+// Makes the bottom raster on page 6 around the boat: the depth zones, channels and rocks,
+// the hot-spot rasters over them, then the weed beds.
+void BuildBottomRaster(SCENE& scene);
+// Rebuilds the bottom raster when the rounded boat lies more than 50 units from its centre;
+// true when it did.
+bool RefreshBottomRaster(SCENE& scene);
+// Stores the hot spot at the boat (kind and index) for the lake view and the bite model.
+void UpdateHotSpotAtBoat(SCENE& scene);
+// The bottom under world point (x, z): depth in metres and the two cover levels; returns
+// the bottom class 0..7. Points off the raster read its nearest edge pixel.
+int32_t LookUpBottomAt(const SCENE& scene, float x, float z, float* depth, int32_t* cover_a, int32_t* cover_b);
+// The bottom depth under a point in boat coordinates (x, 0, z).
+float LookUpBottomDepthBelow(const SCENE& scene, float x, float z);
+// Copies the name of the first named area holding the rounded travel target into the
+// area-name text; the text is kept when none holds it.
+void LookUpAreaName(SCENE& scene);
+// A trip's time in hundredths: the distance at the angler level's speed, plus 30 s for a
+// trip of 1 to 3 steps and 60 s for a longer one.
+int32_t ComputeTravelTime(float distance, int32_t steps, int32_t level);

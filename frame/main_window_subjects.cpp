@@ -28,6 +28,14 @@ void FRAME_SUBJECTS::ApplyToggleColours(int32_t) {}
 
 int32_t FRAME_SUBJECTS::CastMode() { return 0; }
 
+void FRAME_SUBJECTS::SetCastMode(int32_t) {}
+
+void FRAME_SUBJECTS::ResetCastMode() {}
+
+int32_t FRAME_SUBJECTS::IsBoatAtStartPoint() { return 0; }
+
+void FRAME_SUBJECTS::SaveViewState(MAIN_WINDOW*) {}
+
 void SetMainWindowSubjects(MAIN_WINDOW_SUBJECTS* subjects) {
   g_subjects = subjects != nullptr ? subjects : &g_frame_subjects;
 }

@@ -24,6 +24,14 @@ class MAIN_WINDOW_SUBJECTS {
   virtual void ApplyToggleColours(int32_t palette_buffer) = 0;
   // The scene's cast mode (1 ready to cast).
   virtual int32_t CastMode() = 0;
+  // Sets the scene's cast mode (0 lure in the water, 1 ready to cast, 2 practice).
+  virtual void SetCastMode(int32_t mode) = 0;
+  // The scene ready to cast again, its next view drawn as a first frame (a trip begins).
+  virtual void ResetCastMode() = 0;
+  // 1 while the boat lies at the map's start point, where it can tie up at the dock.
+  virtual int32_t IsBoatAtStartPoint() = 0;
+  // Stores where the player is (place, repellent, boat and view) into the trip's resume view.
+  virtual void SaveViewState(MAIN_WINDOW* window) = 0;
 };
 
 // The frame's own subjects: the question and the notices through its message boxes. The
@@ -43,6 +51,14 @@ class FRAME_SUBJECTS : public MAIN_WINDOW_SUBJECTS {
   void ApplyToggleColours(int32_t palette_buffer) override;
   // No scene yet: never ready to cast (0).
   int32_t CastMode() override;
+  // No scene yet: no cast mode to set.
+  void SetCastMode(int32_t mode) override;
+  // No scene yet: nothing to reset.
+  void ResetCastMode() override;
+  // No scene yet: no boat, so never at the start point (0).
+  int32_t IsBoatAtStartPoint() override;
+  // No scene yet: the resume view keeps what it holds.
+  void SaveViewState(MAIN_WINDOW* window) override;
 };
 
 // Puts `subjects` in place (null: the frame's own); the caller keeps it alive while in place.

@@ -160,6 +160,7 @@ void TRIP_SCREENS_TEST::ClickButton(const std::string& text) {
 }
 
 void TRIP_SCREENS_TEST::EnterDock() {
+  main_->trip_state->ComputeDayConditions();  // as New Fishing Trip's OK does
   Send(CMD_START_TRIP_FROM_INTRO);
   Run();
   ASSERT_EQ(main_->mode, MODE_DOCK);

@@ -102,7 +102,8 @@ class TRIP_SCREENS_TEST : public TOOLKIT_TEST {
   }
   // Clicks the button of the front window (or of a window inside it) whose text is `text`.
   void ClickButton(const std::string& text);
-  // The dock from the intro: the main window starts a trip as New Fishing Trip's OK does.
+  // The dock from the intro: the day's conditions and the trip's start, as New Fishing
+  // Trip's OK gives them.
   void EnterDock();
   // Beeps logged since the set-up (or the last Mark).
   int Beeps() const { return host_->CountLog("beep") - beeps_mark_; }

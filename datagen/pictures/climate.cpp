@@ -78,7 +78,7 @@ void Snowflake(ART_CANVAS& c, int32_t cx, int32_t cy, int32_t r) {
 void DrawTemperatures(ART_CANVAS& c) {
   // Hot: the column at the top under a blazing corner sun.
   Background(c, 0, 0, kYellow, kWhite);
-  Sun(c, 9, 9, 5, 7);
+  Sun(c, 13, 13, 4, 7);
   Thermometer(c, 0, 0, 0.95);
   // Mild: half way, on a fresh green.
   Background(c, kCell, 0, kPaleGreen, kWhite);

@@ -70,6 +70,24 @@ bool WriteRecordSeeds(const fs::path& dir) {
          WriteHostFile((dir / "trip.tri").string(), Concat(MakeRecordHeader(1, 15, 0, "Big Lake Trip"), Bytes(32, 0)));
 }
 
+// What a player types in the trip set-up: the answers byte, a start time, then names.
+bool WriteTypingSeeds(const fs::path& dir) {
+  const struct {
+    const char* file;
+    std::string text;
+  } seeds[] = {
+      {"new.txt", std::string("\x11") + "5:52 a.m.\nTest Angler"},
+      {"clash.txt", std::string("\x01") + "8:19 p.m.\nJoe Smithers\nJoe Smith\nDEFAULT ANGLER"},
+      {"refused.txt", std::string("\x00") + "12:00\nJoe-Smith\n" + std::string(40, 'A') + "\n\nJ.S."},
+  };
+  for (const auto& seed : seeds) {
+    if (!WriteHostFile((dir / seed.file).string(), std::vector<uint8_t>(seed.text.begin(), seed.text.end()))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteFuzzSeeds(const std::string& dir) {
@@ -77,6 +95,8 @@ bool WriteFuzzSeeds(const std::string& dir) {
   fs::path root(dir);
   fs::create_directories(root / "container", ec);
   fs::create_directories(root / "record_file", ec);
+  fs::create_directories(root / "trip_typing", ec);
   if (ec) return false;
-  return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file");
+  return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file") &&
+         WriteTypingSeeds(root / "trip_typing");
 }

@@ -5,5 +5,6 @@
 #include <string>
 
 // Writes the seeds into the host directory `dir`: subfolder container/ (whole container
-// files) and record_file/ (record files). Creates the folders; true on success.
+// files), record_file/ (record files) and trip_typing/ (what a player types in the trip
+// set-up). Creates the folders; true on success.
 bool WriteFuzzSeeds(const std::string& dir);

@@ -13,7 +13,7 @@ void LAKE_SCENE_SUBJECTS::SceneCommand(MAIN_WINDOW* window, int32_t command) {
     scene_->DrawMapView(window->map_pane);
     return;
   }
-  FRAME_SUBJECTS::SceneCommand(window, command);
+  CHAINED_SUBJECTS::SceneCommand(window, command);
 }
 
 void LAKE_SCENE_SUBJECTS::ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume) {
@@ -36,6 +36,12 @@ void LAKE_SCENE_SUBJECTS::ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume)
 
 void LAKE_SCENE_SUBJECTS::ApplyToggleColours(int32_t palette_buffer) { scene_->ApplyToggleColours(0, palette_buffer); }
 
+int32_t LAKE_SCENE_SUBJECTS::CastMode() { return scene_->cast_mode; }
+
+void LAKE_SCENE_SUBJECTS::SetCastMode(int32_t mode) { scene_->cast_mode = mode; }
+
+int32_t LAKE_SCENE_SUBJECTS::IsBoatAtStartPoint() { return scene_->IsBoatAtStartPoint(); }
+
 int32_t MakeLakeScene(SCENE** made, int32_t* failed_load) {
   // Both live as long as the program and are never deleted: start-up keeps the scene, and
   // its subjects stay in place with it (a second making replaces the first subjects).
@@ -45,9 +51,9 @@ int32_t MakeLakeScene(SCENE** made, int32_t* failed_load) {
   *failed_load = PROGRAM_SCENE_LOAD_MODEL;
   const int32_t result = scene->LoadLakeDatabase(0);
   if (result < 0) return result;
-  auto* next = new LAKE_SCENE_SUBJECTS(scene);
-  SetMainWindowSubjects(next);
+  if (subjects != nullptr) subjects->TakeOutOfPlace();
   delete subjects;
-  subjects = next;
+  subjects = new LAKE_SCENE_SUBJECTS(scene);
+  subjects->PutInPlace();
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "datagen/fonts.h"
 #include "datagen/pictures/credits_art.h"
 #include "datagen/pictures/intro_art.h"
+#include "datagen/pictures/lake_view_art.h"
 #include "datagen/pictures/map_chart.h"
 #include "datagen/site/site_entries.h"
 #include "datagen/sounds.h"
@@ -104,6 +105,7 @@ int WriteRunDirectory(const std::string& dir) {
   AddLakeSiteEntries(containers[CONTAINER_SITE].contents);
   AddHotSpotEntries(containers[CONTAINER_HOT_SPOTS].contents);
   AddMapPictures(containers[CONTAINER_PICTURES].contents);
+  AddLakeViewPictures(containers[CONTAINER_PICTURES].contents);
   AddCreditsPictures(containers[CONTAINER_PICTURES].contents);
   AddIntroPictures(containers[CONTAINER_PICTURES].contents);
   AddTextEntries(containers[CONTAINER_TEXTS].contents);

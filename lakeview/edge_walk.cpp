@@ -114,8 +114,8 @@ void WalkClippedEdge(const SPAN_RASTERISER& r, EDGE_POINT a, EDGE_POINT b, ROWS&
   // Cut to the clip's rows, x from the edge's slope.
   const float slope = static_cast<float>(b.x - a.x) / static_cast<float>(b.y - a.y);
   EDGE_POINT s = a, e = b;
-  if (a.y < top) s = EDGE_POINT{a.x + RoundToInt(static_cast<float>(top - a.y) * slope), top};
-  if (b.y > bottom) e = EDGE_POINT{a.x + RoundToInt(static_cast<float>(bottom - a.y) * slope), bottom};
+  if (a.y < top) s = EDGE_POINT{a.x + RoundPixel(static_cast<float>(top - a.y) * slope), top};
+  if (b.y > bottom) e = EDGE_POINT{a.x + RoundPixel(static_cast<float>(bottom - a.y) * slope), bottom};
   if (std::abs(e.x - s.x) <= EDGE_LONG) {
     WalkLine(s, e, top, bottom, rows);
     return;
@@ -123,7 +123,7 @@ void WalkClippedEdge(const SPAN_RASTERISER& r, EDGE_POINT a, EDGE_POINT b, ROWS&
   // Still long across: the parts beside the clip's columns take the straight walk.
   const float inverse = static_cast<float>(e.y - s.y) / static_cast<float>(e.x - s.x);
   const auto crossing = [&](int32_t x) {
-    return EDGE_POINT{x, s.y + RoundToInt(static_cast<float>(x - s.x) * inverse)};
+    return EDGE_POINT{x, s.y + RoundPixel(static_cast<float>(x - s.x) * inverse)};
   };
   EDGE_POINT points[4] = {s};
   int32_t count = 1;
@@ -166,7 +166,7 @@ void StraightWalk(const SPAN_RASTERISER& r, int32_t side, EDGE_POINT a, EDGE_POI
   }
   const int32_t last = std::min(b.y, r.clip_bottom);
   for (int32_t row = first; row < last; ++row) {
-    edges.Store(side, row, RoundToInt(x));
+    edges.Store(side, row, RoundPixel(x));
     x += slope;
   }
   if (last >= first) edges.Store(side, last, b.x);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/vector_math.h"
+
 class SCENE;
 struct SPAN_RASTERISER;
 
@@ -13,6 +15,15 @@ struct SPAN_RASTERISER;
 struct EDGE_POINT {
   int32_t x, y;
 };
+
+// RoundToInt (halves toward zero) inline, for the rasteriser's corners and rows: the same
+// result for every value, RoundToInt itself doing the rare ones outside the pixel range.
+inline int32_t RoundPixel(float x) {
+  if (!(x > -4194304.0f && x < 4194304.0f)) return RoundToInt(x);
+  const auto n = static_cast<int32_t>(x);
+  const float rest = x - static_cast<float>(n);  // exact: x and n lie within 2^22
+  return rest > 0.5f ? n + 1 : rest < -0.5f ? n - 1 : n;
+}
 
 // The side of the edge buffer an edge fills.
 enum : int32_t { EDGE_LEFT = 0, EDGE_RIGHT = 1 };

@@ -134,6 +134,14 @@ void WriteWaterMask(const GFX_BITMAP& source, PIXEL_RECT from, GFX_BITMAP& targe
     WaterMaskRow(source.rows[sy + i] + sx, target.rows[dest.top + i] + dest.left, width);
 }
 
+void SpeckleRun32(const uint8_t* texels, const uint8_t* mask, uint8_t shade, uint8_t* out) {
+  const BYTES16 fill = BYTES16{} + shade;
+  for (int32_t x = 0; x < 32; x += 16) {
+    const BYTES16 m = Load16(mask + x);
+    Store16(out + x, (Load16(texels + x) & ~m) | (fill & m));
+  }
+}
+
 void MergeTerrainRow(const uint8_t* terrain, const uint8_t* backdrop, uint8_t* target, int32_t count) {
   int32_t x = 0;
   for (; x + 16 <= count; x += 16) {

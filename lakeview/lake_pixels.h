@@ -41,6 +41,9 @@ constexpr bool IsLakeWaterColour(uint8_t c) {
 void WriteWaterMask(const GFX_BITMAP& source, PIXEL_RECT from, GFX_BITMAP& target, int32_t dx, int32_t dy);
 // One row of the water mask.
 void WaterMaskRow(const uint8_t* source, uint8_t* target, int32_t count);
+// 32 texels with a shade laid in where `mask` is 255: out = (texels AND NOT mask) OR
+// (shade AND mask).
+void SpeckleRun32(const uint8_t* texels, const uint8_t* mask, uint8_t shade, uint8_t* out);
 // One row of the merge: every non-zero terrain pixel replaces the backdrop's.
 void MergeTerrainRow(const uint8_t* terrain, const uint8_t* backdrop, uint8_t* target, int32_t count);
 // The same over a backdrop of one colour.

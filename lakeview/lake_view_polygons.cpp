@@ -36,14 +36,38 @@ SORT_NODE* SortNodes(SCENE& scene) { return static_cast<SORT_NODE*>(scene.lake.b
 int32_t* DrawList(SCENE& scene) { return static_cast<int32_t*>(scene.lake.buffers.draw_list.Data()); }
 
 // Vertex `i` of the buffer through the world-to-clip matrix: its clip point, outcode and,
-// in front of the eye, its screen point.
-void TransformPoint(SCENE& scene, int32_t i, float x, float y, float z, SCREEN_POINT* screen) {
+// in front of the eye, its screen point. Written out for the model's thousands of vertices,
+// with VectorTimesMatrix's and MapToScreen's own order of operations.
+inline void TransformPoint(SCENE& scene, int32_t i, float x, float y, float z, SCREEN_POINT* screen) {
   const CAMERA& camera = scene.lake.camera;
-  const float v[4] = {x, y, z, 1.0f};
+  const float* m = camera.world_to_clip.m;
   float* clip = VertexBuffer(scene) + 4 * i;
-  VectorTimesMatrix(v, camera.world_to_clip, clip);
-  OutcodeBuffer(scene)[i] = ClipOutcode(camera, clip);
-  if (clip[3] > 0.0f) MapToScreen(scene, clip[0] / clip[3], clip[1] / clip[3], &screen[i].x, &screen[i].y);
+  float c[4];
+  for (int32_t k = 0; k < 4; ++k) {
+    float sum = x * m[k];
+    sum += y * m[4 + k];
+    sum += z * m[8 + k];
+    sum += m[12 + k];
+    c[k] = sum;
+  }
+  clip[0] = c[0];
+  clip[1] = c[1];
+  clip[2] = c[2];
+  clip[3] = c[3];
+  const float w = c[3];
+  int32_t code = 0;
+  if (w + c[0] < 0.0f) code |= OUTCODE_LEFT;
+  if (w - c[0] < 0.0f) code |= OUTCODE_RIGHT;
+  if (w - c[1] < 0.0f) code |= OUTCODE_TOP;
+  if (w + c[1] < 0.0f) code |= OUTCODE_BOTTOM;
+  if (w - camera.near_distance < 0.0f) code |= OUTCODE_NEAR;
+  if (w - c[2] < 0.0f) code |= OUTCODE_FAR;
+  OutcodeBuffer(scene)[i] = code;
+  if (w > 0.0f) {
+    const VIEW_SET& views = scene.lake.views;
+    screen[i].x = views.sx * (c[0] / w) + views.ox;
+    screen[i].y = views.sy * (c[1] / w) + views.oy;
+  }
 }
 
 // The view's room for screen points, sized for the render buffers once.

@@ -3,7 +3,6 @@
 #include "lakeview/span_rasteriser.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 #include "kits/dos/dos_system.h"
@@ -52,8 +51,71 @@ void NewTexelOffsets(SPAN_RASTERISER& r) {
   r.offset_v = DosRand() % SPAN_TILE_SIDE;
 }
 
+// The distance colour index and speckle modulus of every screen row.
+struct ROW_SHADE {
+  int8_t index, modulus;
+};
+
+const ROW_SHADE* RowShades() {
+  static const auto table = [] {
+    struct TABLE {
+      ROW_SHADE rows[LAKE_VIEW_ROWS];
+    } t{};
+    struct BAND {
+      int32_t last_row, index, modulus;
+    };
+    constexpr BAND kBands[] = {{101, 3, 0},  {110, 3, 2},  {117, 3, 3},  {120, 2, 3},  {130, 2, 4},
+                               {137, 2, 5},  {140, 1, 5},  {150, 1, 6},  {157, 1, 7},  {160, 0, 7},
+                               {170, 0, 10}, {180, 0, 15}, {190, 0, 31}, {199, 0, 63}, {LAKE_VIEW_ROWS, 0, 0}};
+    int32_t band = 0;
+    for (int32_t row = 0; row < LAKE_VIEW_ROWS; ++row) {
+      while (row > kBands[band].last_row) ++band;
+      t.rows[row] = ROW_SHADE{static_cast<int8_t>(kBands[band].index), static_cast<int8_t>(kBands[band].modulus)};
+    }
+    return t;
+  }();
+  return table.rows;
+}
+
+// The speckled tile columns of a span: bit u set where (draw + u) % modulus is 0, for every
+// modulus and draw, so no span divides.
+uint32_t SpeckleBits(int32_t modulus, int32_t draw) {
+  static const auto table = [] {
+    struct TABLE {
+      uint32_t bits[64][100];
+    } t{};
+    for (int32_t m = 1; m < 64; ++m) {
+      for (int32_t d = 0; d < 100; ++d) {
+        for (int32_t u = 0; u < SPAN_TILE_SIDE; ++u) {
+          if ((d + u) % m == 0) t.bits[m][d] |= 1u << u;
+        }
+      }
+    }
+    return t;
+  }();
+  return modulus > 0 && modulus < 64 && draw >= 0 && draw < 100 ? table.bits[modulus][draw] : 0;
+}
+
+// Each byte of the mask of eight bits: 255 where the bit is set.
+const uint64_t* ByteMasks() {
+  static const auto table = [] {
+    struct TABLE {
+      uint64_t masks[256];
+    } t{};
+    for (uint32_t v = 0; v < 256; ++v) {
+      for (uint32_t b = 0; b < 8; ++b) {
+        if ((v >> b) & 1u) t.masks[v] |= 0xFFull << (8 * b);
+      }
+    }
+    return t;
+  }();
+  return table.masks;
+}
+
 // A span of the current surface built into one row of pixels, x0 to x1 (at least two
-// pixels), its offsets renewed after every 32.
+// pixels), its offsets renewed after every 32. Each run of 32 takes the tile's row (its
+// speckles laid in) once and copies it turned by the offset, which is what texel by texel
+// gives.
 void BuildTexturedSpan(SPAN_RASTERISER& r, uint8_t* out, int32_t row, int32_t x0, int32_t x1) {
   constexpr int32_t kMask = SPAN_TILE_SIDE - 1;
   if (row <= kFarRows) {
@@ -63,29 +125,26 @@ void BuildTexturedSpan(SPAN_RASTERISER& r, uint8_t* out, int32_t row, int32_t x0
     return;
   }
   // Which of the 32 tile columns are speckles on this span: (draw + u) % modulus == 0.
+  uint8_t speckle[SPAN_TILE_SIDE];
   bool speckled = false;
-  bool speckle[SPAN_TILE_SIDE] = {};
   uint8_t shade = 0;
   if (row <= kSpeckleRows && r.speckle_modulus > 0) {
-    int32_t index = 0, modulus = 0;
-    DistanceShadeOfRow(row, &index, &modulus);
-    shade = static_cast<uint8_t>(r.colours[index]);
-    const int32_t m = r.speckle_modulus;
-    for (int32_t u = (m - r.speckle_draw % m) % m; u < SPAN_TILE_SIDE; u += m) speckle[u] = true;
+    shade = static_cast<uint8_t>(r.colours[RowShades()[row].index]);
+    const uint32_t bits = SpeckleBits(r.speckle_modulus, r.speckle_draw);
+    for (int32_t k = 0; k < 4; ++k) std::memcpy(speckle + 8 * k, &ByteMasks()[(bits >> (8 * k)) & 0xFFu], 8);
     speckled = true;
   }
+  uint8_t run[2 * SPAN_TILE_SIDE];
   for (int32_t x = x0; x <= x1;) {
     const int32_t end = std::min(x1, x + SPAN_TILE_SIDE - 1);
     const uint8_t* texels = r.tile + ((row + r.offset_v) & kMask) * SPAN_TILE_SIDE;
-    const int32_t ou = r.offset_u;
     if (speckled) {
-      for (int32_t px = x; px <= end; ++px) {
-        const int32_t u = (px + ou) & kMask;
-        out[px] = speckle[u] ? shade : texels[u];
-      }
+      SpeckleRun32(texels, speckle, shade, run);
     } else {
-      for (int32_t px = x; px <= end; ++px) out[px] = texels[(px + ou) & kMask];
+      std::memcpy(run, texels, SPAN_TILE_SIDE);
     }
+    std::memcpy(run + SPAN_TILE_SIDE, run, SPAN_TILE_SIDE);
+    std::memcpy(out + x, run + ((x + r.offset_u) & kMask), static_cast<size_t>(end - x + 1));
     if (end - x + 1 == SPAN_TILE_SIDE) NewTexelOffsets(r);
     x = end + 1;
   }
@@ -100,19 +159,9 @@ PIXEL_RECT WorkClip(DISPLAY_DEVICE& display) {
 }  // namespace
 
 void DistanceShadeOfRow(int32_t row, int32_t* colour_index, int32_t* speckle_modulus) {
-  struct BAND {
-    int32_t last_row, index, modulus;
-  };
-  static constexpr BAND kBands[] = {{101, 3, 0},  {110, 3, 2},  {117, 3, 3},  {120, 2, 3},  {130, 2, 4},
-                                    {137, 2, 5},  {140, 1, 5},  {150, 1, 6},  {157, 1, 7},  {160, 0, 7},
-                                    {170, 0, 10}, {180, 0, 15}, {190, 0, 31}, {199, 0, 63}, {INT_MAX, 0, 0}};
-  for (const BAND& band : kBands) {
-    if (row <= band.last_row) {
-      *colour_index = band.index;
-      *speckle_modulus = band.modulus;
-      return;
-    }
-  }
+  const ROW_SHADE shade = RowShades()[std::clamp(row, 0, LAKE_VIEW_ROWS - 1)];
+  *colour_index = shade.index;
+  *speckle_modulus = shade.modulus;
 }
 
 void SetSpanClip(SCENE& scene, int32_t left, int32_t top, int32_t right, int32_t bottom) {
@@ -150,11 +199,8 @@ int32_t TexelAt(SCENE& scene, int32_t x, int32_t row) {
   if (row <= kFarRows) return r.colours[3];
   int32_t u = (x + r.offset_u) % SPAN_TILE_SIDE;
   if (u < 0) u = 0;
-  if (row <= kSpeckleRows && r.speckle_modulus > 0 && (r.speckle_draw + u) % r.speckle_modulus == 0) {
-    int32_t index = 0, modulus = 0;
-    DistanceShadeOfRow(row, &index, &modulus);
-    return r.colours[index];
-  }
+  if (row <= kSpeckleRows && ((SpeckleBits(r.speckle_modulus, r.speckle_draw) >> u) & 1u) != 0)
+    return r.colours[RowShades()[std::max(row, 0)].index];
   int32_t v = (row + r.offset_v) % SPAN_TILE_SIDE;
   if (v < 0) v = 0;
   return r.tile != nullptr ? r.tile[v * SPAN_TILE_SIDE + u] : 0;
@@ -179,8 +225,7 @@ void FillSpan(SCENE& scene, int32_t row, int32_t x0, int32_t x1) {
   r.speckle_modulus = 0;
   if (row > kFarRows && row <= kSpeckleRows) {
     r.speckle_draw = DosRand() % 100;
-    int32_t index = 0;
-    DistanceShadeOfRow(row, &index, &r.speckle_modulus);
+    r.speckle_modulus = RowShades()[row].modulus;
   }
   // The span is built where it lands; one the work clip cuts is built aside and cut after,
   // so its texels and draws are those of the whole span.
@@ -215,7 +260,7 @@ void FillTriangle(SCENE& scene, float x0, float y0, float x1, float y1, float x2
   if (r.land != 0) NewTexelOffsets(r);
 
   EDGE_POINT p[3] = {
-      {RoundToInt(x0), RoundToInt(y0)}, {RoundToInt(x1), RoundToInt(y1)}, {RoundToInt(x2), RoundToInt(y2)}};
+      {RoundPixel(x0), RoundPixel(y0)}, {RoundPixel(x1), RoundPixel(y1)}, {RoundPixel(x2), RoundPixel(y2)}};
   SortEdgePoints(p);
   if (p[2].y < r.clip_top || p[0].y > r.clip_bottom) return;
   if (p[0].y == p[2].y) {
@@ -271,7 +316,7 @@ void DrawStandingStrip(SCENE& scene, float xa, float ya, float xb, float yb, int
   (void)t;
   SPAN_RASTERISER& r = scene.lake.spans;
   r.clipping = state != 1 ? 1 : 0;
-  EDGE_POINT a{RoundToInt(xa), RoundToInt(ya)}, b{RoundToInt(xb), RoundToInt(yb)};
+  EDGE_POINT a{RoundPixel(xa), RoundPixel(ya)}, b{RoundPixel(xb), RoundPixel(yb)};
   if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
   if (r.land == 0) {
     r.solid_colour = s == 2 ? 75 : s == 3 ? 71 : 0;

@@ -18,7 +18,7 @@ constexpr uint8_t POLYGON_STRIP_EDGES[3] = {8, 16, 32};
 int32_t ClassifyTriangle(int32_t code0, int32_t code1, int32_t code2);
 
 // A polygon's sort node as the render buffers hold it: its key (the clip w of its depth),
-// the two subtrees of the original's tree (unused here) and its state.
+// the two subtrees of the plain insertion tree (unused here) and its state.
 struct SORT_NODE {
   float key;
   int32_t nearer, farther;
@@ -27,8 +27,8 @@ struct SORT_NODE {
 static_assert(sizeof(SORT_NODE) == 16, "a sort node is 16 bytes");
 
 // Sorts the `count` polygons listed in `candidates` far to near (larger key first), ties in
-// their listed order, into `order` (which may be `candidates`): the order the original's
-// unbalanced tree gave, in a few linear passes. The vectors keep their room between frames.
+// their listed order, into `order` (which may be `candidates`): the order a plain insertion
+// into an unbalanced tree gives, in a few linear passes. The vectors keep their room between frames.
 void SortFarToNear(const SORT_NODE* nodes, const int32_t* candidates, int32_t count, int32_t* order,
                    std::vector<uint64_t>& keyed, std::vector<uint64_t>& scratch);
 

@@ -147,7 +147,8 @@ TEST_F(ConfigSaveTest, AKilledSaveLeavesAWholeConfigurationAndTheNextSaveClearsU
 
     // Killed between creating and renaming it, the save leaves its temporary behind; the
     // next save removes it before it writes, and leaves none.
-    EXPECT_EQ(fs::exists(drive_.Root() / CONFIG_TEMP_NAME), c.step != DOS_SAFE_CREATE && c.step != DOS_SAFE_DIRECTORY_SYNC);
+    EXPECT_EQ(fs::exists(drive_.Root() / CONFIG_TEMP_NAME),
+              c.step != DOS_SAFE_CREATE && c.step != DOS_SAFE_DIRECTORY_SYNC);
     const std::string before = drive_.Read(CONFIG_FILE_NAME);
     EXPECT_EQ(SaveAllOptionsOff(), CFG_OK);
     ExpectWholeConfiguration(kNewText);

@@ -256,7 +256,8 @@ TEST(DosFileTest, SafeFileRefusesTargetsThatAreNotRegularFiles) {
 
 TEST(DosFileTest, SafeCopyIsByteForByteAndKeepsTheTargetOnFailure) {
   TEMP_DRIVE drive;
-  const std::string bytes("line\r\n\x1A after the end\0 and a zero", 36);
+  const char raw[] = "line\r\n\x1A after the end\0 and a zero";
+  const std::string bytes(raw, sizeof raw - 1);
   drive.Write("A.CFG", bytes);
   drive.Write("A.CF_", std::string("older"));
   EXPECT_EQ(DosCopyFileSafely("A.CFG", "A.CF_"), 0);

@@ -9,6 +9,7 @@
 #include "datagen/fonts.h"
 #include "datagen/fuzz_seeds.h"
 #include "datagen/game_data_seeds.h"
+#include "datagen/reader_seeds.h"
 #include "datagen/run_directory.h"
 #include "datagen/storage_contents.h"
 
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
   if (argc == 3 && std::strcmp(argv[1], "--fuzz-seeds") == 0) {
     const std::filesystem::path dir(argv[2]);
     if (!WriteFuzzSeeds(dir.string()) || !WriteConfigSeeds(dir / "config") || !WriteGameDataFuzzSeeds(dir.string()) ||
-        !WriteDisplayFuzzSeeds(dir.string()) || !WriteStorageFuzzSeeds(dir.string())) {
+        !WriteDisplayFuzzSeeds(dir.string()) || !WriteStorageFuzzSeeds(dir.string()) ||
+        !WriteReaderFuzzSeeds(dir.string())) {
       std::fprintf(stderr, "tarnw_datagen: cannot write the fuzz seeds into %s\n", argv[2]);
       return 1;
     }

@@ -34,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           std::abort();
         break;
       case SCRIPT_SHOT:
+      case SCRIPT_UNTIL:
         if (action.text.empty()) std::abort();
         break;
       case SCRIPT_KEY:
-      case SCRIPT_LOG: break;
+      case SCRIPT_LOG:
+      case SCRIPT_CLOSE: break;
       default: std::abort();
     }
   }

@@ -96,6 +96,24 @@ bool WriteTackleNameSeeds(const fs::path& dir) {
   return true;
 }
 
+// What a player types in the trip set-up: the answers byte, a start time, then names.
+bool WriteTypingSeeds(const fs::path& dir) {
+  const struct {
+    const char* file;
+    std::string text;
+  } seeds[] = {
+      {"new.txt", std::string("\x11") + "5:52 a.m.\nTest Angler"},
+      {"clash.txt", std::string("\x01") + "8:19 p.m.\nJoe Smithers\nJoe Smith\nDEFAULT ANGLER"},
+      {"refused.txt", std::string("\x00") + "12:00\nJoe-Smith\n" + std::string(40, 'A') + "\n\nJ.S."},
+  };
+  for (const auto& seed : seeds) {
+    if (!WriteHostFile((dir / seed.file).string(), std::vector<uint8_t>(seed.text.begin(), seed.text.end()))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool WriteFuzzSeeds(const std::string& dir) {
@@ -105,7 +123,9 @@ bool WriteFuzzSeeds(const std::string& dir) {
   fs::create_directories(root / "record_file", ec);
   fs::create_directories(root / "rod_record", ec);
   fs::create_directories(root / "tackle_names", ec);
+  fs::create_directories(root / "trip_typing", ec);
   if (ec) return false;
   return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file") &&
-         WriteRodSeeds(root / "rod_record") && WriteTackleNameSeeds(root / "tackle_names");
+         WriteRodSeeds(root / "rod_record") && WriteTackleNameSeeds(root / "tackle_names") &&
+         WriteTypingSeeds(root / "trip_typing");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 // Writes the seeds into the host directory `dir`: subfolder container/ (whole container
-// files), record_file/ (record files), rod_record/ (rod records) and tackle_names/ (tackle
-// names). Creates the folders; true on success.
+// files), record_file/ (record files), rod_record/ (rod records), tackle_names/ (tackle
+// names) and trip_typing/ (what a player types in the trip set-up). Creates the folders;
+// true on success.
 bool WriteFuzzSeeds(const std::string& dir);

@@ -12,6 +12,8 @@
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
 #include "datagen/pictures/credits_art.h"
+#include "datagen/pictures/dialog_art.h"
+#include "datagen/pictures/dock_art.h"
 #include "datagen/pictures/intro_art.h"
 #include "datagen/pictures/lake_view_art.h"
 #include "datagen/pictures/map_chart.h"
@@ -108,6 +110,8 @@ int WriteRunDirectory(const std::string& dir) {
   AddLakeViewPictures(containers[CONTAINER_PICTURES].contents);
   AddCreditsPictures(containers[CONTAINER_PICTURES].contents);
   AddIntroPictures(containers[CONTAINER_PICTURES].contents);
+  AddDialogPictures(containers[CONTAINER_PICTURES].contents);
+  AddDockPictures(containers[CONTAINER_PICTURES].contents);
   AddTextEntries(containers[CONTAINER_TEXTS].contents);
   AddCatalogueEntries(containers[CONTAINER_EQUIPMENT].contents);
   AddSoundEntries(containers[CONTAINER_SOUNDS].contents);

@@ -25,9 +25,9 @@ std::string EntryName(int32_t number) {
 
 const std::vector<SOUND_COMMENT>& SoundComments() {
   static const std::vector<SOUND_COMMENT> comments = {
-      // Starting a trip, by the angler's level.
-      {500, SPEECH_ANGLER, "Alright. Let's go catch some big ones."},
-      {501, SPEECH_ANGLER, "Okay, time to learn a little fishing."},
+      // Starting a trip, by the angler's level: beginner, amateur, professional.
+      {500, SPEECH_ANGLER, "Okay, time to learn a little fishing."},
+      {501, SPEECH_ANGLER, "Alright. Let's go catch some big ones."},
       {502, SPEECH_ANGLER, "Let's see what's biting today."},
       {503, SPEECH_BUDDY, "Any more and you'll sink!"},
       // Clicking the map where the boat cannot go.

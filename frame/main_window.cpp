@@ -182,7 +182,7 @@ void MAIN_WINDOW::StartFromIntro() {
   redisplay.region = true_region;
   HandleEvent(redisplay);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
-  help_context = 0;
+  UpdateHelpContext(0);
   ShowPlaceColours(true);
   if (g_program.display != nullptr) g_program.display->FadePalette(1, 10, 0, 256, nullptr);
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_STATE_ON);
@@ -279,8 +279,15 @@ int32_t MAIN_WINDOW::RouteInternal(TOOLKIT_EVENT& event) {
     case CMD_OPEN_EDIT_DATE:
     case CMD_OPEN_EDIT_TIME:
     case CMD_OPEN_EDIT_WEATHER: OpenWindowDirect(WIN_EDIT_ANGLER + (type - CMD_OPEN_EDIT_ANGLER)); break;
-    case CMD_OPEN_RESUME_TRIP: OpenWindowDirect(WIN_RESUME_TRIP); break;
-    case CMD_OPEN_DERBY: OpenWindowDirect(WIN_ENTER_DERBY); break;
+    case CMD_OPEN_RESUME_TRIP:
+    case CMD_OPEN_DERBY:
+      // Chosen from the start menu: a dialog that is not built brings the start menu back,
+      // so the player is never left with the intro picture alone.
+      if (!OpenWindowDirect(type == CMD_OPEN_RESUME_TRIP ? WIN_RESUME_TRIP : WIN_ENTER_DERBY) &&
+          intro_screen != nullptr) {
+        OpenWindowDirect(WIN_START_MENU);
+      }
+      break;
     case CMD_START_TRIP: StartTrip(); break;
     case CMD_RESUME_TRIP: ResumeTrip(); break;
     case CMD_RESUME_TRIP_FROM_INTRO:

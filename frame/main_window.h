@@ -134,7 +134,9 @@ class MAIN_WINDOW : public UIW_WINDOW {
   void RemoveView(TOOLKIT_WINDOW_OBJECT** view);
   void RemoveModeView();
   void EndTripView(int32_t id);
-  void SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view_id, TOOLKIT_WINDOW_OBJECT** view);
+  void SwitchPlace(int32_t entry_mode, int32_t new_mode, TOOLKIT_WINDOW_OBJECT* built, TOOLKIT_WINDOW_OBJECT** view);
+  void SwitchToPlace(int32_t id, int32_t entry, TOOLKIT_WINDOW_OBJECT* view);
+  void OpenBuiltWindow(int32_t id, TOOLKIT_WINDOW_OBJECT* window);
   void ShowPlacePalette(int32_t buffer, int32_t count);
   void FillViewArea(int32_t colour);
   void SendRedisplay(const TOOLKIT_RECT& region);

@@ -28,6 +28,54 @@ void FRAME_SUBJECTS::ApplyToggleColours(int32_t) {}
 
 int32_t FRAME_SUBJECTS::CastMode() { return 0; }
 
+void FRAME_SUBJECTS::SetCastMode(int32_t) {}
+
+void FRAME_SUBJECTS::ResetCastMode() {}
+
+int32_t FRAME_SUBJECTS::IsBoatAtStartPoint() { return 0; }
+
+void FRAME_SUBJECTS::SaveViewState(MAIN_WINDOW*) {}
+
+CHAINED_SUBJECTS::CHAINED_SUBJECTS() : next_(&g_frame_subjects) {}
+
+void CHAINED_SUBJECTS::PutInPlace() {
+  if (g_subjects == this) return;
+  next_ = g_subjects;
+  g_subjects = this;
+}
+
+void CHAINED_SUBJECTS::TakeOutOfPlace() {
+  if (g_subjects == this) g_subjects = next_;
+}
+
+int32_t CHAINED_SUBJECTS::ConfirmAbortTrip(MAIN_WINDOW* window) { return next_->ConfirmAbortTrip(window); }
+
+void CHAINED_SUBJECTS::ShowGameMessage(MAIN_WINDOW* window, int32_t message) {
+  next_->ShowGameMessage(window, message);
+}
+
+void CHAINED_SUBJECTS::UpdateClockField(MAIN_WINDOW* window, int32_t redraw) {
+  next_->UpdateClockField(window, redraw);
+}
+
+void CHAINED_SUBJECTS::SceneCommand(MAIN_WINDOW* window, int32_t command) { next_->SceneCommand(window, command); }
+
+void CHAINED_SUBJECTS::ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume) {
+  next_->ResetSceneForTrip(window, resume);
+}
+
+void CHAINED_SUBJECTS::ApplyToggleColours(int32_t palette_buffer) { next_->ApplyToggleColours(palette_buffer); }
+
+int32_t CHAINED_SUBJECTS::CastMode() { return next_->CastMode(); }
+
+void CHAINED_SUBJECTS::SetCastMode(int32_t mode) { next_->SetCastMode(mode); }
+
+void CHAINED_SUBJECTS::ResetCastMode() { next_->ResetCastMode(); }
+
+int32_t CHAINED_SUBJECTS::IsBoatAtStartPoint() { return next_->IsBoatAtStartPoint(); }
+
+void CHAINED_SUBJECTS::SaveViewState(MAIN_WINDOW* window) { next_->SaveViewState(window); }
+
 void SetMainWindowSubjects(MAIN_WINDOW_SUBJECTS* subjects) {
   g_subjects = subjects != nullptr ? subjects : &g_frame_subjects;
 }

@@ -179,6 +179,13 @@ int32_t ReportCreateError(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name) 
   return 0;
 }
 
+int32_t ReportDeleteError(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name) {
+  char line[kLineSize];
+  std::snprintf(line, sizeof line, "Error deleting <%s> !", file_name != nullptr ? file_name : "");
+  ShowMessageBox(parent, MESSAGE_STYLE_EXCLAMATION, 1, 1, "File Deletion Error", line, nullptr, nullptr, nullptr);
+  return 0;
+}
+
 int32_t ConfirmAbortTrip(TOOLKIT_WINDOW_OBJECT* parent) {
   return RunQuestionBox(
       parent, CreateQuestionBox(parent, QUESTION_STYLE_OK_CANCEL, nullptr, "You will abort current trip. Are you sure?",

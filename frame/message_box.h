@@ -59,5 +59,7 @@ int32_t ConfirmOverwrite(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name);
 int32_t ConfirmDelete(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name);
 // "Error creating <name> !" in a beeping message box; returns 0.
 int32_t ReportCreateError(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name);
+// "Error deleting <name> !" in the same kind of box, titled "File Deletion Error"; returns 0.
+int32_t ReportDeleteError(TOOLKIT_WINDOW_OBJECT* parent, const char* file_name);
 // "You will abort current trip. Are you sure?" under the parent's title; 1 for OK.
 int32_t ConfirmAbortTrip(TOOLKIT_WINDOW_OBJECT* parent);

@@ -59,6 +59,34 @@ bool HasNoFileName(const char* base) { return base[0] == '\0' || std::strcmp(bas
 
 constexpr TOOLKIT_RECT kViewArea{VIEW_AREA_LEFT, VIEW_AREA_TOP, VIEW_AREA_RIGHT, VIEW_AREA_BOTTOM};
 
+// The ids that switch the place shown.
+bool IsPlaceId(int32_t id) {
+  return id == WIN_START_VIEW || id == WIN_LODGE || id == WIN_BAIT_SHOP || id == WIN_MAP_VIEW || id == WIN_FISHING_VIEW;
+}
+
+// The ids that open a window over the place; every other id has no row and does nothing.
+bool HasWindowRow(int32_t id) {
+  switch (id) {
+    case WIN_EQUIPMENT:
+    case WIN_CATCHES:
+    case WIN_BUDDY:
+    case WIN_ENVIRONMENT:
+    case WIN_STATISTICS:
+    case WIN_NOTEBOOK:
+    case WIN_TALL_TALES:
+    case WIN_NEWS:
+    case WIN_TACKLE_BOX:
+    case WIN_CATCH:
+    case WIN_CATCH_AGAIN:
+    case WIN_PRACTICE:
+    case WIN_GARBAGE_CATCH:
+    case WIN_ABOUT:
+    case WIN_CREDITS: return true;
+    default:
+      return (id >= WIN_TROPHY_FIRST && id <= WIN_TROPHY_LAST) || (id >= WIN_OPTIONS_FIRST && id <= WIN_OPTIONS_LAST);
+  }
+}
+
 }  // namespace
 
 TOOLKIT_WINDOW_OBJECT* MAIN_WINDOW::CreateWindowById(int32_t id) {
@@ -175,9 +203,10 @@ void MAIN_WINDOW::FillViewArea(int32_t colour) {
   display->SelectScreen();
 }
 
-void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view_id, TOOLKIT_WINDOW_OBJECT** view) {
+void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, TOOLKIT_WINDOW_OBJECT* built,
+                              TOOLKIT_WINDOW_OBJECT** view) {
   mode = new_mode;
-  *view = CreateWindowById(view_id);
+  *view = built;
   if (entry_mode >= 0) SendRedisplay(kViewArea);  // the old view's area
   if (entry_mode <= 0) {
     if (entry_mode == 0) RestoreMenuLayout();
@@ -185,7 +214,7 @@ void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view
     if (tool_bar != nullptr) Add(tool_bar);
   }
   if (new_mode == MODE_MAP) FillViewArea(MAP_CLEAR_COLOUR);
-  if (*view != nullptr) Add(*view);
+  Add(*view);
 
   const PLACE_COLOURS* colours = ColoursOf(new_mode);
   if (g_program.display != nullptr && colours != nullptr) {
@@ -204,34 +233,43 @@ void MAIN_WINDOW::SwitchPlace(int32_t entry_mode, int32_t new_mode, int32_t view
 
 int32_t MAIN_WINDOW::OpenWindow(int32_t id) {
   const int32_t entry = mode;
+  if (id == WIN_NEW_TRIP || id == WIN_RESUME_TRIP || id == WIN_ENTER_DERBY) {
+    EndTripView(id);
+  } else if (IsPlaceId(id)) {
+    // A place is switched to only once its view is built: one whose view is not built keeps
+    // the player where they are, instead of leaving them in an empty place.
+    TOOLKIT_WINDOW_OBJECT* view = CreateWindowById(id);
+    if (view == nullptr) {
+      ToolkitBeep();
+      return mode;
+    }
+    SwitchToPlace(id, entry, view);
+  } else if (HasWindowRow(id)) {
+    // A window that is not built plays no sound and keeps no copy of the view area.
+    TOOLKIT_WINDOW_OBJECT* window = CreateWindowById(id);
+    if (window == nullptr) return mode;
+    OpenBuiltWindow(id, window);
+  } else {
+    return mode;  // no row: nothing happens
+  }
+  if (mode != entry) {
+    RebuildMenu(0);
+    UpdateHelpContext(0);
+  }
+  if (entry <= 0 && trip_state != nullptr) trip_state->StartClock();
+  return mode;
+}
+
+void MAIN_WINDOW::SwitchToPlace(int32_t id, int32_t entry, TOOLKIT_WINDOW_OBJECT* view) {
   switch (id) {
-    case WIN_NEW_TRIP:
-    case WIN_RESUME_TRIP:
-    case WIN_ENTER_DERBY: EndTripView(id); break;
-    case WIN_EQUIPMENT:
-      PlayAction(SOUND_OPEN_BOX);
-      SaveViewArea(mode);
-      OpenWindowDirect(id);
-      break;
-    case WIN_CATCHES:
-    case WIN_BUDDY:
-    case WIN_ENVIRONMENT:
-      SaveViewArea(mode);
-      OpenWindowDirect(id);
-      break;
-    case WIN_NOTEBOOK:
-      SaveViewArea(mode);
-      OpenWindowDirect(id);
-      if (trip_state != nullptr && HasNoFileName(trip_state->notebook.base)) ToolkitPost(CMD_NOTEBOOK_OPEN_FILE);
-      break;
-    case WIN_START_VIEW: {
+    case WIN_START_VIEW:
       if (map_screen != nullptr) {
         if (trip_state != nullptr) trip_state->selected_lure = -1;
         RemoveView(&map_screen);
       }
       RemoveView(&lodge_view);
       RemoveView(&bait_shop_view);
-      SwitchPlace(entry, MODE_DOCK, id, &dock_view);
+      SwitchPlace(entry, MODE_DOCK, view, &dock_view);
       if (entry == MODE_MAP) {
         StopBackgroundLoop();
         PlayAction(SOUND_DOCK_FROM_MAP);
@@ -242,72 +280,55 @@ int32_t MAIN_WINDOW::OpenWindow(int32_t id) {
         ToolkitPost(CMD_DOCK_ENTER);
       }
       break;
-    }
     case WIN_LODGE:
       PlayAction(SOUND_LODGE_DOOR_IN);
       RemoveView(&dock_view);
-      SwitchPlace(entry, MODE_LODGE, id, &lodge_view);
+      SwitchPlace(entry, MODE_LODGE, view, &lodge_view);
       ToolkitPost(CMD_LODGE_ENTER);
-      break;
-    case WIN_NEWS:
-      PlayAction(SOUND_NEWS);
-      OpenWindowDirect(id);
       break;
     case WIN_BAIT_SHOP:
       PlayAction(SOUND_SHOP_DOOR_IN);
       RemoveView(&dock_view);
-      SwitchPlace(entry, MODE_BAIT_SHOP, id, &bait_shop_view);
+      SwitchPlace(entry, MODE_BAIT_SHOP, view, &bait_shop_view);
       ToolkitPost(CMD_BAIT_SHOP_ENTER);
-      break;
-    case WIN_TACKLE_BOX:
-      PlayAction(SOUND_OPEN_BOX);
-      SaveViewArea(mode);
-      OpenWindowDirect(id);
-      if (trip_state != nullptr && HasNoFileName(trip_state->tackle_box.base)) ToolkitPost(CMD_TACKLE_BOX_OPEN_FILE);
       break;
     case WIN_MAP_VIEW:
       PlayAction(SOUND_TO_MAP);
       if (mode == MODE_FISHING) RemoveView(&fishing_screen);
       if (mode == MODE_DOCK) RemoveView(&dock_view);
-      SwitchPlace(entry, MODE_MAP, id, &map_screen);
+      SwitchPlace(entry, MODE_MAP, view, &map_screen);
       ToolkitPost(CMD_ENTER_MAP);
       break;
-    case WIN_FISHING_VIEW:
+    default:  // WIN_FISHING_VIEW
       RemoveView(&map_screen);
-      SwitchPlace(entry, MODE_FISHING, id, &fishing_screen);
+      SwitchPlace(entry, MODE_FISHING, view, &fishing_screen);
       ToolkitPost(CMD_ENTER_FISHING);
       break;
+  }
+}
+
+void MAIN_WINDOW::OpenBuiltWindow(int32_t id, TOOLKIT_WINDOW_OBJECT* window) {
+  // Sounds and the copy of the view area come before the window covers the place.
+  if (id == WIN_EQUIPMENT || id == WIN_TACKLE_BOX) PlayAction(SOUND_OPEN_BOX);
+  if (id == WIN_NEWS) PlayAction(SOUND_NEWS);
+  if (id == WIN_EQUIPMENT || id == WIN_CATCHES || id == WIN_BUDDY || id == WIN_ENVIRONMENT || id == WIN_NOTEBOOK ||
+      id == WIN_TACKLE_BOX || id == WIN_CATCH || id == WIN_CATCH_AGAIN || id == WIN_CREDITS) {
+    SaveViewArea(mode);
+  }
+  ToolkitWindowManagerAdd(window);
+  switch (id) {
+    case WIN_NOTEBOOK:
+      if (trip_state != nullptr && HasNoFileName(trip_state->notebook.base)) ToolkitPost(CMD_NOTEBOOK_OPEN_FILE);
+      break;
+    case WIN_TACKLE_BOX:
+      if (trip_state != nullptr && HasNoFileName(trip_state->tackle_box.base)) ToolkitPost(CMD_TACKLE_BOX_OPEN_FILE);
+      break;
     case WIN_CATCH:
-    case WIN_CATCH_AGAIN:
-      SaveViewArea(mode);
-      OpenWindowDirect(id);
-      ToolkitPost(CMD_CATCH_START);
-      break;
-    case WIN_GARBAGE_CATCH:
-      OpenWindowDirect(id);
-      ToolkitPost(CMD_GARBAGE_START);
-      break;
-    case WIN_CREDITS:
-      SaveViewArea(mode);
-      OpenWindowDirect(id);
-      ToolkitPost(CMD_CREDITS_START);
-      break;
-    default:
-      // Statistics (its view area is not saved), Tall Tales, the trophy pages, Practice, the
-      // option windows and About only open; every other id has no row and does nothing.
-      if (id == WIN_STATISTICS || id == WIN_TALL_TALES || (id >= WIN_TROPHY_FIRST && id <= WIN_TROPHY_LAST) ||
-          id == WIN_PRACTICE || (id >= WIN_OPTIONS_FIRST && id <= WIN_OPTIONS_LAST) || id == WIN_ABOUT) {
-        OpenWindowDirect(id);
-        break;
-      }
-      return mode;
+    case WIN_CATCH_AGAIN: ToolkitPost(CMD_CATCH_START); break;
+    case WIN_GARBAGE_CATCH: ToolkitPost(CMD_GARBAGE_START); break;
+    case WIN_CREDITS: ToolkitPost(CMD_CREDITS_START); break;
+    default: break;  // the others only open
   }
-  if (mode != entry) {
-    RebuildMenu(0);
-    UpdateHelpContext(0);
-  }
-  if (entry <= 0 && trip_state != nullptr) trip_state->StartClock();
-  return mode;
 }
 
 namespace {

@@ -17,7 +17,7 @@ void LAKE_SCENE_SUBJECTS::SceneCommand(MAIN_WINDOW* window, int32_t command) {
     scene_->DrawMapView(window->map_pane);
     return;
   }
-  FRAME_SUBJECTS::SceneCommand(window, command);
+  CHAINED_SUBJECTS::SceneCommand(window, command);
 }
 
 void LAKE_SCENE_SUBJECTS::ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume) {
@@ -40,6 +40,12 @@ void LAKE_SCENE_SUBJECTS::ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume)
 
 void LAKE_SCENE_SUBJECTS::ApplyToggleColours(int32_t palette_buffer) { scene_->ApplyToggleColours(0, palette_buffer); }
 
+int32_t LAKE_SCENE_SUBJECTS::CastMode() { return scene_->cast_mode; }
+
+void LAKE_SCENE_SUBJECTS::SetCastMode(int32_t mode) { scene_->cast_mode = mode; }
+
+int32_t LAKE_SCENE_SUBJECTS::IsBoatAtStartPoint() { return scene_->IsBoatAtStartPoint(); }
+
 int32_t MakeLakeScene(SCENE** made, int32_t* failed_load) {
   // Both live as long as the program and are never deleted: start-up keeps the scene, and
   // its subjects and fishing services stay in place with it (a second making replaces the
@@ -54,9 +60,9 @@ int32_t MakeLakeScene(SCENE** made, int32_t* failed_load) {
   result = scene->LoadSpriteSheets();
   if (result < 0) return result;
   SetFishingServices(&scene->services);
-  auto* next = new LAKE_SCENE_SUBJECTS(scene);
-  SetMainWindowSubjects(next);
+  if (subjects != nullptr) subjects->TakeOutOfPlace();
   delete subjects;
-  subjects = next;
+  subjects = new LAKE_SCENE_SUBJECTS(scene);
+  subjects->PutInPlace();
   return 0;
 }

@@ -9,18 +9,23 @@
 
 class SCENE;
 
-class LAKE_SCENE_SUBJECTS : public FRAME_SUBJECTS {
+class LAKE_SCENE_SUBJECTS : public CHAINED_SUBJECTS {
  public:
   // The subjects of `scene` (kept by the caller).
   explicit LAKE_SCENE_SUBJECTS(SCENE* scene) : scene_(scene) {}
   // On CMD_REFRESH_VIEW the lake view's frame while the fishing panes are shown, else the
-  // map's while the map pane is; every other command as the frame's.
+  // map's while the map pane is; every other command to the subjects behind.
   void SceneCommand(MAIN_WINDOW* window, int32_t command) override;
   // -1 gives the scene the main window's trip; 0 a new trip's camera, reel, zoom and
   // toggles; 1 the resumed trip's saved ones.
   void ResetSceneForTrip(MAIN_WINDOW* window, int32_t resume) override;
   // The toggles' legend colours into the map's palette buffer.
   void ApplyToggleColours(int32_t palette_buffer) override;
+  // The scene's cast mode, and its change.
+  int32_t CastMode() override;
+  void SetCastMode(int32_t mode) override;
+  // 1 while the boat lies at the map's start point.
+  int32_t IsBoatAtStartPoint() override;
 
  private:
   SCENE* scene_;

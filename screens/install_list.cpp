@@ -4,12 +4,18 @@
 #include "frame/startup.h"
 #include "kits/dos/dos_crt.h"
 #include "lakeview/scene_subjects.h"
+#include "screens/dock_view.h"
 #include "screens/intro_windows.h"
+#include "screens/tool_bar.h"
+#include "screens/trip_setup.h"
 
 namespace {
 
 const PROGRAM_INSTALLER kInstallers[] = {
-    InstallIntroWindows,  // the logo, the intro and the start menu
+    InstallIntroWindows,      // the logo, the intro and the start menu
+    InstallTripSetupDialogs,  // New Fishing Trip, its edit dialogs and the Trip menu
+    InstallTripWindows,       // the tool bar, the Action menu and the clock field
+    InstallDockView,          // the dock
     nullptr,
 };
 

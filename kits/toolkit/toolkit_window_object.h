@@ -84,6 +84,7 @@ enum : int32_t {
   LOOK_GREY = 7,
   LOOK_WHITE = 246,
   LOOK_DARK_GREY = 248,
+  LOOK_RED = 249,
 };
 
 // Height of a title bar and of a menu bar in pixels.

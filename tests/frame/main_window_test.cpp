@@ -313,6 +313,23 @@ TEST_F(MainWindowTest, InternalCommandsOpenTheirWindowsDirectlyAndPostTheirFollo
   EXPECT_EQ(main_->mode, MODE_NONE);  // opening directly never changes the mode
 }
 
+TEST_F(MainWindowTest, StartMenuChoicesWhoseDialogIsNotBuiltBringTheStartMenuBack) {
+  for (int32_t id = 10201; id <= 10300; ++id) SetWindowBuilder(id, BuildNothing);
+  UIW_WINDOW intro(0, 0, 640, 480, 0, 0, 0);
+  for (TOOLKIT_WINDOW_OBJECT* screen : std::vector<TOOLKIT_WINDOW_OBJECT*>{nullptr, &intro}) {
+    main_->intro_screen = screen;
+    for (int32_t command : {CMD_OPEN_RESUME_TRIP, CMD_OPEN_DERBY}) {
+      SCOPED_TRACE(testing::Message() << command << (screen != nullptr ? " over the intro" : ""));
+      g_built.clear();
+      Send(command);
+      const int32_t dialog = command == CMD_OPEN_RESUME_TRIP ? WIN_RESUME_TRIP : WIN_ENTER_DERBY;
+      EXPECT_EQ(g_built,
+                screen != nullptr ? (std::vector<int32_t>{dialog, WIN_START_MENU}) : (std::vector<int32_t>{dialog}));
+    }
+  }
+  main_->intro_screen = nullptr;
+}
+
 TEST_F(MainWindowTest, FirstTripFromTheIntroGetsTheNewTripResets) {
   subjects_.resets.clear();  // the construction's own
   main_->repellent = 1;

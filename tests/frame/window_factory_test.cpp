@@ -298,6 +298,39 @@ TEST_F(WindowFactoryTest, FishingAndOtherWindowsOpenWithTheirFollowers) {
   EXPECT_EQ(windows_->Windows().size(), windows);
 }
 
+TEST_F(WindowFactoryTest, WhatIsNotBuiltKeepsThePlayerWhereTheyAreAndLeavesNothingBehind) {
+  StartSound();
+  main_->OpenWindow(WIN_START_VIEW);
+  TOOLKIT_WINDOW_OBJECT* dock = main_->dock_view;
+  Drain();
+  Played();
+  // Places without a view: a beep, and the dock stays as it was.
+  for (int32_t id : {WIN_LODGE, WIN_BAIT_SHOP, WIN_MAP_VIEW, WIN_FISHING_VIEW}) {
+    SCOPED_TRACE(id);
+    SetWindowBuilder(id, BuildNothing);
+    const int beeps = host_->CountLog("beep");
+    EXPECT_EQ(main_->OpenWindow(id), MODE_DOCK);
+    EXPECT_EQ(main_->dock_view, dock);
+    EXPECT_EQ(host_->CountLog("beep") - beeps, 1);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_TRUE(Drain().empty());
+  }
+  // Windows without a builder's window: no sound, no copy of the view area, no follower.
+  main_->mode = MODE_MAP;
+  for (int32_t id : {WIN_EQUIPMENT, WIN_CATCHES, WIN_TACKLE_BOX, WIN_NEWS, WIN_CATCH}) {
+    SCOPED_TRACE(id);
+    SetWindowBuilder(id, BuildNothing);
+    const size_t windows = windows_->Windows().size();
+    const int beeps = host_->CountLog("beep");
+    EXPECT_EQ(main_->OpenWindow(id), MODE_MAP);
+    EXPECT_EQ(windows_->Windows().size(), windows);
+    EXPECT_EQ(ViewAreaSaved(), 0);
+    EXPECT_EQ(host_->CountLog("beep"), beeps);
+    EXPECT_TRUE(Played().empty());
+    EXPECT_TRUE(Drain().empty());
+  }
+}
+
 TEST_F(WindowFactoryTest, ViewAreaCopyComesBackAndKeepsPageZeroLockBalanced) {
   ASSERT_EQ(display_->CreateWorkBitmap(), 0);
   PAGE_SPEC pages[4] = {{640, 480, 0}, {16, 16, 0}, {16, 16, 0}, {640, 480, 0}};

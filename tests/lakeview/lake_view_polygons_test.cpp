@@ -121,12 +121,9 @@ TEST(NearClipTest, PiecesAndTheirCornersOnThePlane) {
     float z[3];
     int32_t pieces, reversed;
   } cases[] = {
-      {"p0 too near", {0.5f, 4.0f, 6.0f}, 2, 0},
-      {"p1 too near", {4.0f, 0.5f, 6.0f}, 2, 1},
-      {"p2 too near", {4.0f, 6.0f, 0.5f}, 2, 1},
-      {"p0 and p1 too near", {0.5f, 0.2f, 6.0f}, 1, 0},
-      {"p0 and p2 too near", {0.5f, 6.0f, 0.2f}, 1, 1},
-      {"p1 and p2 too near", {6.0f, 0.5f, 0.2f}, 1, 1},
+      {"p0 too near", {0.5f, 4.0f, 6.0f}, 2, 0},         {"p1 too near", {4.0f, 0.5f, 6.0f}, 2, 1},
+      {"p2 too near", {4.0f, 6.0f, 0.5f}, 2, 1},         {"p0 and p1 too near", {0.5f, 0.2f, 6.0f}, 1, 0},
+      {"p0 and p2 too near", {0.5f, 6.0f, 0.2f}, 1, 1},  {"p1 and p2 too near", {6.0f, 0.5f, 0.2f}, 1, 1},
       {"one behind the eye", {-3.0f, 5.0f, 5.0f}, 2, 0},
   };
   for (const auto& c : cases) {

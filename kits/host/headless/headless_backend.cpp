@@ -128,8 +128,10 @@ void HEADLESS_BACKEND::WaitForInput(uint32_t max_ms) {
       AdvanceMicroseconds(deadline - now_us_);
       return;
     }
-    const uint64_t next_us = script_[next_action_].time_ms * 1000;
-    if (next_us > deadline) {
+    const SCRIPT_ACTION& next = script_[next_action_];
+    const uint64_t next_us = DueMicroseconds(next);
+    if (next_us > deadline || (next.kind == SCRIPT_UNTIL && next_us <= now_us_)) {
+      // An until line waits for the program: the time goes on as the program asked.
       AdvanceMicroseconds(deadline - now_us_);
       return;
     }
@@ -148,7 +150,7 @@ void HEADLESS_BACKEND::AdvanceMicroseconds(uint64_t us) {
   RunAudio();
   // Pictures and log lines due during a blocking wait are taken on time, in the middle of an
   // animation; input still waits for the next poll, as the program would read it then.
-  while (next_action_ < script_.size() && script_[next_action_].time_ms * 1000 <= now_us_ &&
+  while (next_action_ < script_.size() && DueMicroseconds(script_[next_action_]) <= now_us_ &&
          (script_[next_action_].kind == SCRIPT_SHOT || script_[next_action_].kind == SCRIPT_LOG)) {
     ApplyAction(script_[next_action_++]);
   }
@@ -216,14 +218,42 @@ void HEADLESS_BACKEND::TakeLastShots() {
 }
 
 void HEADLESS_BACKEND::ApplyDueActions() {
-  while (next_action_ < script_.size() && script_[next_action_].time_ms * 1000 <= now_us_) {
+  while (next_action_ < script_.size() && DueMicroseconds(script_[next_action_]) <= now_us_) {
+    const SCRIPT_ACTION& action = script_[next_action_];
+    if (action.kind == SCRIPT_UNTIL) {
+      if (!UntilSatisfied(action)) return;
+      // The lines after it are timed from now.
+      until_offset_us_ += now_us_ - DueMicroseconds(action);
+      ++next_action_;
+      until_log_mark_ = log_lines_.size();
+      until_mark_line_ = action.line;
+      continue;
+    }
     // Advance first: an action may read the clock or log, and must not run twice.
-    const SCRIPT_ACTION& action = script_[next_action_++];
+    ++next_action_;
     ApplyAction(action);
   }
 }
 
+bool HEADLESS_BACKEND::UntilSatisfied(const SCRIPT_ACTION& action) {
+  for (size_t i = until_log_mark_; i < log_lines_.size(); ++i) {
+    if (log_lines_[i].rfind(action.text, 0) == 0) return true;
+  }
+  if (now_us_ - DueMicroseconds(action) > SCRIPT_UNTIL_LIMIT_MS * 1000) {
+    std::fprintf(stderr, "headless: script line %d: nothing logged began with \"%s\" within %llu ms\n", action.line,
+                 action.text.c_str(), static_cast<unsigned long long>(SCRIPT_UNTIL_LIMIT_MS));
+    std::exit(3);
+  }
+  return false;
+}
+
 void HEADLESS_BACKEND::ApplyAction(const SCRIPT_ACTION& action) {
+  // An until line after this one looks at what is logged from the start of the script line
+  // before it on: a click's release may come after the window its press opened.
+  if (action.line != until_mark_line_) {
+    until_log_mark_ = log_lines_.size();
+    until_mark_line_ = action.line;
+  }
   switch (action.kind) {
     case SCRIPT_MOVE: MoveMouse(action.x, action.y, mouse_buttons_); break;
     case SCRIPT_PRESS: MoveMouse(mouse_x_, mouse_y_, mouse_buttons_ | action.button); break;
@@ -245,6 +275,7 @@ void HEADLESS_BACKEND::ApplyAction(const SCRIPT_ACTION& action) {
       break;
     }
     case SCRIPT_LOG: Log("script", action.text.c_str()); break;
+    case SCRIPT_UNTIL: break;  // waited for in ApplyDueActions
   }
 }
 

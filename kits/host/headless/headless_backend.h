@@ -72,6 +72,11 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   void TakeLastShots();
   void ApplyDueActions();
   void ApplyAction(const SCRIPT_ACTION& action);
+  // The virtual time an action falls due, after the waits of the until lines before it.
+  uint64_t DueMicroseconds(const SCRIPT_ACTION& action) const { return action.time_ms * 1000 + until_offset_us_; }
+  // True once the log has the line an until action waits for (since the action before it);
+  // ends the run when the wait has lasted too long.
+  bool UntilSatisfied(const SCRIPT_ACTION& action);
   void MoveMouse(int x, int y, int buttons);
   void RunAudio();
   std::string ShotPath(const std::string& file) const;
@@ -80,6 +85,9 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   std::vector<SCRIPT_ACTION> script_;
   size_t next_action_ = 0;
   bool script_end_sent_ = false;
+  uint64_t until_offset_us_ = 0;  // how long the until lines so far have waited
+  size_t until_log_mark_ = 0;     // the log lines before this one came before the last script line
+  int until_mark_line_ = 0;       // the script line whose first action set the mark
 
   int width_ = 0, height_ = 0;
   std::vector<uint8_t> pixels_;

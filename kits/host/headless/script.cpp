@@ -144,6 +144,12 @@ std::string ParseLine(std::string_view line, int line_number, uint64_t* now_ms, 
     add(SCRIPT_CLOSE);
     return "";
   }
+  if (command == "until") {
+    std::string_view text = Trim(RestOfLine(line));
+    if (text.empty()) return "until needs the start of a log line";
+    add(SCRIPT_UNTIL).text = std::string(text);
+    return "";
+  }
   if (command == "log") {
     add(SCRIPT_LOG).text = std::string(RestOfLine(line));
     return "";

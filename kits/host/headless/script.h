@@ -17,7 +17,11 @@ enum SCRIPT_KIND : uint8_t {
   SCRIPT_SHOT,
   SCRIPT_LOG,
   SCRIPT_CLOSE,
+  SCRIPT_UNTIL,
 };
+
+// The longest a script's until line waits for its log line, in virtual milliseconds.
+constexpr uint64_t SCRIPT_UNTIL_LIMIT_MS = 60000;
 
 // One action at its virtual time.
 struct SCRIPT_ACTION {
@@ -26,7 +30,7 @@ struct SCRIPT_ACTION {
   int x = 0, y = 0;  // SCRIPT_MOVE: the position (not yet clamped to the screen)
   int button = 0;    // SCRIPT_PRESS, SCRIPT_RELEASE: one HOST_BUTTON_ bit
   HOST_KEY key{};    // SCRIPT_KEY: the stroke
-  std::string text;  // SCRIPT_SHOT: the file; SCRIPT_LOG: the text
+  std::string text;  // SCRIPT_SHOT: the file; SCRIPT_LOG: the text; SCRIPT_UNTIL: the line's start
   int line = 0;      // the script line it came from
 };
 
@@ -47,6 +51,9 @@ struct SCRIPT_ERROR {
 //   shot FILE                a PNG screenshot (relative names go under TARNW_SHOTS)
 //   log TEXT                 the line "script TEXT" in the host log
 //   close                    the window's close button is pressed
+//   until TEXT               waits until the host log has a line that starts with TEXT,
+//                            logged since the line before it began, at most a minute of
+//                            virtual time; the lines after it are timed from that moment
 //
 // Blank lines and lines starting with '#' are skipped.
 //

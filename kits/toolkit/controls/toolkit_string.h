@@ -11,6 +11,10 @@
 // line when current or selected and is never edited.
 constexpr int32_t WOF_LIST_ITEM = 0x0800;
 
+// A bit of a field's second style word: the text is marked, drawn in red (a clock that
+// warns, say).
+constexpr int16_t STRING_STYLE_MARKED = 0x0004;
+
 // String flags.
 enum : int32_t {
   STF_UPPER_CASE = 0x0002,  // letters are entered in capitals
@@ -36,6 +40,8 @@ class TOOLKIT_STRING : public TOOLKIT_WINDOW_OBJECT {
   int32_t MaxLength() const { return max_length_; }
   // True when keys may change the text.
   bool Editable() const;
+  // True when the second style word marks the text (STRING_STYLE_MARKED).
+  bool Marked() const { return (style_word_2 & STRING_STYLE_MARKED) != 0; }
   // Draws the field now.
   void Draw();
 

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int32_t kButtonWidth = 18;
+constexpr int32_t kBackspace = 0x08;
+constexpr int32_t kDeleteScan = 0x53;
 
 int32_t FieldHeight() {
   return g_toolkit.display != nullptr && g_toolkit.display->cell_height > 0 ? g_toolkit.display->cell_height : 23;
@@ -55,17 +57,61 @@ TOOLKIT_RECT TOOLKIT_COMBO_BOX::ButtonRect() const {
 }
 
 void TOOLKIT_COMBO_BOX::ItemTaken(TOOLKIT_WINDOW_OBJECT* object) {
-  if (object == current_) shown_ = ListItemText(object);
+  if (object != current_) return;
+  shown_ = ListItemText(object);
+  cursor_ = static_cast<int32_t>(shown_.size());
 }
 
 void TOOLKIT_COMBO_BOX::ShowCurrent(int32_t index) {
   shown_ = ListItemText(Item(index));
+  cursor_ = static_cast<int32_t>(shown_.size());
   DrawBox();
 }
 
 void TOOLKIT_COMBO_BOX::DataSet(const char* text) {
   shown_ = text != nullptr ? text : "";
+  cursor_ = static_cast<int32_t>(shown_.size());
   DrawBox();
+}
+
+bool TOOLKIT_COMBO_BOX::Editable() const { return (object_flags & (WOF_VIEW_ONLY | WOF_NON_SELECTABLE)) == 0; }
+
+int32_t TOOLKIT_COMBO_BOX::EditKey(const TOOLKIT_EVENT& event) {
+  const int32_t length = static_cast<int32_t>(shown_.size());
+  const int32_t character = event.raw_code & 0xFF;
+  const int32_t scan = (event.raw_code >> 8) & 0xFF;
+  switch (event.raw_code) {
+    // Home and End step to the first and last item, as in every combo box.
+    case KEY_LEFT: cursor_ = std::max(0, cursor_ - 1); break;
+    case KEY_RIGHT: cursor_ = std::min(length, cursor_ + 1); break;
+    default:
+      if (character == kBackspace) {
+        if (cursor_ == 0) {
+          ToolkitBeep();
+          break;
+        }
+        shown_.erase(static_cast<size_t>(cursor_ - 1), 1);
+        --cursor_;
+      } else if (scan == kDeleteScan && (character == 0 || character == 0xE0)) {
+        if (cursor_ >= length) {
+          ToolkitBeep();
+          break;
+        }
+        shown_.erase(static_cast<size_t>(cursor_), 1);
+      } else if (character >= 0x20 && character != 0x7F && (event.key.shift & KEY_SHIFT_ALT) == 0) {
+        if (length >= max_length) {
+          ToolkitBeep();
+          break;
+        }
+        shown_.insert(static_cast<size_t>(cursor_), 1, static_cast<char>(character));
+        ++cursor_;
+      } else {
+        return EVT_UNHANDLED;
+      }
+      break;
+  }
+  DrawBox();
+  return event.type;
 }
 
 bool TOOLKIT_COMBO_BOX::DropDownOpen() const {
@@ -97,7 +143,17 @@ void TOOLKIT_COMBO_BOX::DrawBox() {
   const int32_t text_top = client_.top + (client_.bottom - client_.top + 1 - LookLineHeight()) / 2;
   LookText(screen_id, client_.left + 2, text_top, shown_.c_str(), PaletteInk(palette), PalettePaper(palette), &client_,
            false);
-  if ((status & WOS_CURRENT) != 0) LookFocus(screen_id, client_, nullptr);
+  if ((status & WOS_CURRENT) != 0) {
+    LookFocus(screen_id, client_, nullptr);
+    if (Editable()) {
+      // The caret of the typed text: a line after the characters before it.
+      const std::string before = shown_.substr(0, static_cast<size_t>(std::clamp<int32_t>(cursor_, 0, shown_.size())));
+      const int32_t x = client_.left + 2 + LookTextWidth(before.c_str(), false);
+      const int32_t ink = PaletteInk(palette);
+      g_toolkit.display->DrawLine(screen_id, x, text_top, x, text_top + LookLineHeight() - 1, LookPalette(ink, ink), 1,
+                                  0, &client_);
+    }
+  }
   const TOOLKIT_RECT button = ButtonRect();
   if (DropDownOpen()) {
     LookPressed(screen_id, button, nullptr);
@@ -122,7 +178,11 @@ int32_t TOOLKIT_COMBO_BOX::HandleEvent(TOOLKIT_EVENT& event) {
   const int32_t logical = MapEvent(event);
   if (event.type == DEV_MOUSE) {
     if (logical == EVT_BEGIN_SELECT) {
-      if (DropDownOpen()) {
+      // A press on the field of an editable box is for typing there; its button opens the list.
+      if (Editable() && !DropDownOpen() && !RectContains(ButtonRect(), event.point.x, event.point.y)) {
+        cursor_ = static_cast<int32_t>(shown_.size());
+        DrawBox();
+      } else if (DropDownOpen()) {
         CloseDropDown();
       } else {
         OpenDropDown();
@@ -145,6 +205,10 @@ int32_t TOOLKIT_COMBO_BOX::HandleEvent(TOOLKIT_EVENT& event) {
     }
     CloseDropDown();
     return event.type;
+  }
+  if (Editable() && event.type == DEV_KEYBOARD && (event.raw_code & 0xFF) != 13) {
+    const int32_t answer = EditKey(event);
+    if (answer != EVT_UNHANDLED) return answer;
   }
   if (logical == EVT_SELECT || event.raw_code == KEY_ALT_DOWN) {
     OpenDropDown();

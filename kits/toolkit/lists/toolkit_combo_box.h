@@ -1,5 +1,7 @@
 // The combo box: a field showing the current item's text with a drop-down button; the
 // items are chosen in a temporary drop-down list or stepped through with the arrow keys.
+// Unless it is view-only, its field also takes typing, so a name can be entered that no
+// item holds yet.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +33,12 @@ class TOOLKIT_COMBO_BOX : public TOOLKIT_ITEM_LIST {
 
   // The text shown in the field.
   const char* DataGet() const { return shown_.c_str(); }
-  // Shows a text in the field (the current item stays).
+  // Shows a text in the field (the current item stays); the caret goes to its end.
   void DataSet(const char* text);
+  // True when keys may change the field's text (not view-only, not non-selectable).
+  bool Editable() const;
+  // The caret's place in the field's text (0 to its length).
+  int32_t Cursor() const { return cursor_; }
 
   // Opens the drop-down in the window manager (no change when open or empty).
   void OpenDropDown();
@@ -52,7 +58,8 @@ class TOOLKIT_COMBO_BOX : public TOOLKIT_ITEM_LIST {
   void DropDownDeleted() { drop_down_ = nullptr; }
 
   int32_t combo_flags;
-  int32_t list_height;  // of the drop-down, in pixels
+  int32_t list_height;       // of the drop-down, in pixels
+  int32_t max_length = 100;  // the most characters typing puts into the field
 
  protected:
   // The first item taken becomes the field's text (the scroll bar is the drop-down's).
@@ -63,6 +70,10 @@ class TOOLKIT_COMBO_BOX : public TOOLKIT_ITEM_LIST {
   void ShowCurrent(int32_t index) override;
 
  private:
+  // Takes a typing key of an editable field; EVT_UNHANDLED when it is none.
+  int32_t EditKey(const TOOLKIT_EVENT& event);
+
   TOOLKIT_COMBO_DROP_DOWN* drop_down_ = nullptr;  // made on the first opening, owned here
   std::string shown_;
+  int32_t cursor_ = 0;
 };

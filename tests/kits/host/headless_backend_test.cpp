@@ -87,6 +87,24 @@ TEST(HeadlessBackendTest, ActionsWaitForPollOrWait) {
   EXPECT_EQ(key.code, 0x011B);
 }
 
+TEST(HeadlessBackendTest, UntilWaitsForItsLogLineAndTimesTheRestFromThere) {
+  HEADLESS_BACKEND host(SmallScreen(), Script("key a\nuntil window open 10216\nwait 30\nkey b\n"));
+  host.Poll();
+  HOST_KEY key{};
+  ASSERT_TRUE(host.ReadKey(&key));
+  host.Log("window", "open 10210 New Fishing Trip");  // not the line it waits for
+  host.WaitForInput(500);
+  EXPECT_FALSE(host.KeyPending());
+  EXPECT_EQ(host.VirtualMicroseconds() / 1000, 500u);  // the program's own wait ran out
+  host.Delay(200);
+  host.Log("window", "open 10216 Edit Date");
+  host.Poll();  // seen at 700 ms: the next key falls due 30 ms later
+  host.WaitForInput(1000);
+  ASSERT_TRUE(host.ReadKey(&key));
+  EXPECT_EQ(key.code & 0xFF, 'b');
+  EXPECT_EQ(host.VirtualMicroseconds() / 1000, 730u);
+}
+
 TEST(HeadlessBackendTest, EmptyScriptEndsWithCtrlBreakAtOnce) {
   HEADLESS_BACKEND host(SmallScreen(), {});
   host.WaitForInput(100);
@@ -339,6 +357,15 @@ TEST(HeadlessBackendDeathTest, TimeLimitEndsTheRun) {
         host.Milliseconds();
       },
       testing::ExitedWithCode(124), "headless: time limit reached");
+}
+
+TEST(HeadlessBackendDeathTest, AnUntilThatNeverComesEndsTheRun) {
+  EXPECT_EXIT(
+      {
+        HEADLESS_BACKEND host(SmallScreen(), Script("until title Nowhere\n"));
+        for (int i = 0; i < 100; ++i) host.WaitForInput(1000);
+      },
+      testing::ExitedWithCode(3), "script line 1: nothing logged began with \"title Nowhere\" within 60000 ms");
 }
 
 TEST(HeadlessBackendDeathTest, BadScriptEndsTheRunAtStart) {

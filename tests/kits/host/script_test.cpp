@@ -21,6 +21,7 @@ std::string Describe(const SCRIPT_ACTION& a) {
     case SCRIPT_SHOT: std::snprintf(what, sizeof what, "shot [%s]", a.text.c_str()); break;
     case SCRIPT_LOG: std::snprintf(what, sizeof what, "log [%s]", a.text.c_str()); break;
     case SCRIPT_CLOSE: std::snprintf(what, sizeof what, "close"); break;
+    case SCRIPT_UNTIL: std::snprintf(what, sizeof what, "until [%s]", a.text.c_str()); break;
   }
   return std::to_string(a.time_ms) + " " + what;
 }
@@ -47,6 +48,7 @@ TEST(ScriptTest, LinesBecomeTimedActions) {
       {"shot menu/one.png", "0 shot [menu/one.png]"},
       {"log hello  world", "0 log [hello  world]"},
       {"wait 3\nclose", "3 close"},
+      {"wait 4\nuntil  window open 10210 \nwait 2\nkey a", "4 until [window open 10210] | 6 key 1E61/00"},
       {"# a comment\n\n   \n  # indented comment\r\nwait 5\r\nkey a\r\n", "5 key 1E61/00"},
       {"\twait\t7\t\nlog", "7 log []"},
   };
@@ -92,6 +94,7 @@ TEST(ScriptTest, BadLinesAreNamedByNumber) {
       {"type", 1, "type needs text"},
       {"log ok\ntype caf\xC3\xA9", 2, "cannot type the character 0xC3"},
       {"shot   ", 1, "shot needs a file name"},
+      {"until  ", 1, "until needs the start of a log line"},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(c.script);

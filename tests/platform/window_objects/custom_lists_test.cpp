@@ -104,12 +104,12 @@ TEST_F(CustomListsTest, ListPostsAfterReleaseAndMovementKeysOnly) {
   }
 }
 
-// A combo box of four items in the window.
+// A pick list of four items in the window (view-only, so space opens it rather than typing).
 class ComboTest : public CustomListsTest {
  protected:
   template <typename COMBO>
   COMBO* MakeCombo() {
-    auto* combo = new COMBO(10, 10, 150, 100, nullptr, 0, WOF_PIXEL_UNITS | WOF_BORDER, 0, kCommand);
+    auto* combo = new COMBO(10, 10, 150, 100, nullptr, 0, WOF_PIXEL_UNITS | WOF_BORDER | WOF_VIEW_ONLY, 0, kCommand);
     for (const char* text : {"Bass", "Perch", "Pike", "Trout"}) combo->Add(Item(text));
     window_->Add(combo);
     Drain();

@@ -132,6 +132,42 @@ TEST_F(ComboBoxTest, AddingAHeldItemMakesItCurrentAndDataSetOnlyChangesTheText) 
   EXPECT_EQ(box_->CurrentIndex(), 5);
 }
 
+TEST_F(ComboBoxTest, AnEditableBoxTakesTypingWhileAViewOnlyBoxOnlySteps) {
+  box_->SetCurrentIndex(1);
+  window_->SetCurrent(box_);
+  box_->max_length = 12;
+  struct STEP {
+    const char* key;
+    const char* text;
+    int32_t cursor;
+    int beeps;
+  };
+  const STEP steps[] = {
+      {"Backspace", "choice ", 7, 0}, {"Space", "choice  ", 8, 0},  {"x", "choice  x", 9, 0},
+      {"Left", "choice  x", 8, 0},    {"Y", "choice  Yx", 9, 0},    {"Delete", "choice  Y", 9, 0},
+      {"Delete", "choice  Y", 9, 1},  {"z", "choice  Yz", 10, 0},   {"1", "choice  Yz1", 11, 0},
+      {"2", "choice  Yz12", 12, 0},   {"3", "choice  Yz12", 12, 1},  // at the most characters
+  };
+  for (const STEP& step : steps) {
+    SCOPED_TRACE(step.key);
+    const int before = host_->CountLog("beep");
+    Key(step.key);
+    EXPECT_STREQ(box_->DataGet(), step.text);
+    EXPECT_EQ(box_->Cursor(), step.cursor);
+    EXPECT_EQ(host_->CountLog("beep") - before, step.beeps);
+  }
+  EXPECT_FALSE(box_->DropDownOpen());  // the space was typed, not a request for the list
+  EXPECT_EQ(box_->CurrentIndex(), 1);  // typing chooses nothing
+  Key("Down");                         // the arrows still step the items
+  EXPECT_STREQ(box_->DataGet(), "choice 2");
+
+  box_->object_flags |= WOF_VIEW_ONLY;
+  Key("x");
+  EXPECT_STREQ(box_->DataGet(), "choice 2");
+  Key("Space");
+  EXPECT_TRUE(box_->DropDownOpen());
+}
+
 TEST_F(ComboBoxTest, ClosingTheWindowWithTheDropDownOpenLosesNothing) {
   ClickBox();
   ASSERT_TRUE(box_->DropDownOpen());

@@ -1,0 +1,113 @@
+// The road from the logo to the dock, walked by the real TARNW headless from its script
+// (tests/frame/trip_road.txt) on a fixed calendar and the virtual clock: a new angler, a
+// date, a time and a weather chosen in their dialogs, the trip started, the dock's empty
+// tackle box question and its way to the map not built yet, and Exit by the road out.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "datagen/run_directory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class TripRoadTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    base_ = fs::temp_directory_path() / ("tarnw-road-" + std::to_string(random()) + std::to_string(random()));
+    game_ = base_ / "game";
+    fs::create_directories(game_);
+    ASSERT_EQ(WriteRunDirectory(game_.string()), 0);
+    fs::copy_file(fs::path(TARNW_GAME_DIR) / "TARNW", game_ / "TARNW");
+    fs::permissions(game_ / "TARNW", fs::perms::owner_all, fs::perm_options::add);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(base_, ec);
+  }
+  // Runs the script; the exit code.
+  int Run(const fs::path& script) {
+    const std::string command = "cd '" + game_.string() +
+                                "' && env TARNW_HOST=headless TARNW_EPOCH=800000000 TARNW_SCRIPT='" + script.string() +
+                                "' TARNW_SHOTS='" + (base_ / "shots").string() + "' TARNW_LOG='" +
+                                (base_ / "run.log").string() + "' ./TARNW > '" + (base_ / "out.txt").string() +
+                                "' 2> '" + (base_ / "err.txt").string() + "' < /dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  fs::path base_, game_;
+};
+
+TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
+  ASSERT_EQ(Run(fs::path(TARNW_SOURCE_DIR) / "tests" / "frame" / "trip_road.txt"), 0) << ReadFile(base_ / "err.txt");
+  EXPECT_EQ(ReadFile(base_ / "err.txt"), "");
+  const std::vector<std::string> log = Lines(ReadFile(base_ / "run.log"));
+  // The milestones of the road, in their order.
+  const std::vector<std::string> road = {
+      "window open 10201",  // the logo
+      "window open 10203",  // the start menu over the still intro
+      "window open 10210 New Fishing Trip",
+      "window open 10215 Edit Angler",
+      "window open 10210 New Fishing Trip",  // rebuilt with the new angler
+      "window open 10216 Edit Date",
+      "window open 10217 Edit Time",
+      "window open 10218 Edit Weather",
+      "sound play 501",  // the amateur's comment as the trip starts
+      "post 29004",
+      "window close 10204",  // the intro goes
+      "post 12001",          // the dock
+      "sound play 216",      // its fair-weather loop
+      "post 12005",          // the boat...
+      "post 29901",          // ...after the empty tackle box's question, answered OK
+      "post 10270",
+      "beep toolkit",  // the map is not built yet: the player stays on the dock
+      "post 12006",    // the road out
+      "post 10000",
+      "sound play 577",
+      "post 1000",
+  };
+  size_t at = 0;
+  for (const std::string& milestone : road) {
+    while (at < log.size() && log[at].rfind(milestone, 0) != 0) ++at;
+    ASSERT_LT(at, log.size()) << "not logged in its place: " << milestone;
+    ++at;
+  }
+  // The new angler's file: the header's name, then luck 1 (Lucky) and level 1 (Amateur).
+  const std::string angler = ReadFile(game_ / "ANGLERS" / "TEST_ANG.ANG");
+  ASSERT_EQ(angler.size(), 56u);
+  EXPECT_EQ(angler.compare(16, 12, std::string("Test Angler\0", 12)), 0);
+  EXPECT_EQ(angler[48], 1);
+  EXPECT_EQ(angler[52], 1);
+  for (int shot = 1; shot <= 14; ++shot) {
+    bool found = false;
+    for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
+      found =
+          found || entry.path().filename().string().rfind((shot < 10 ? "0" : "") + std::to_string(shot) + "_", 0) == 0;
+    }
+    EXPECT_TRUE(found) << "shot " << shot;
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // The configuration file: reading its lines, finding and checking its keys, and rewriting
-// the option keys so that a complete file is on disk whatever fails.
+// them (the option keys here, the device keys in the setup program) so that a complete file
+// is on disk whatever fails.
 #include "data/config_file.h"
 
 #include <cctype>
@@ -124,7 +125,7 @@ int ReadAndValidate(CONFIG_VALUES* values) {
   return result;
 }
 
-// Writes every stored line with CR LF into a new file; false when the file is short.
+// Writes every stored line with CR LF; false when a write fails.
 bool WriteLines(FILE* file) {
   char buffer[CONFIG_LINE_SIZE + 2];
   for (int32_t i = 0; i < g_config_file.lines->count; ++i) {
@@ -134,7 +135,7 @@ bool WriteLines(FILE* file) {
     buffer[length + 1] = '\n';
     if (std::fwrite(buffer, 1, length + 2, file) != length + 2) return false;
   }
-  return std::fflush(file) == 0 && std::ferror(file) == 0;
+  return true;
 }
 
 }  // namespace
@@ -302,45 +303,37 @@ int WriteConfigOptions(int32_t sonar, int32_t land, int32_t mouse, int32_t sound
     }
   }
 
+  const int result = WriteConfigLines();
+  FreeConfigLines();
+  return result;
+}
+
+int WriteConfigLines() {
+  if (g_config_file.lines == nullptr) return CFG_ERR_WRITE_INVALID;
   // Every line goes back with a line end; one that would then be too long to read again
   // (a last line of 79 characters that had none) is refused rather than written.
   for (int32_t i = 0; i < g_config_file.lines->count; ++i) {
-    if (std::strlen(g_config_file.lines->lines[i]) + 1 >= static_cast<size_t>(CONFIG_LINE_LIMIT)) {
-      FreeConfigLines();
+    if (std::strlen(g_config_file.lines->lines[i]) + 1 >= static_cast<size_t>(CONFIG_LINE_LIMIT))
       return CFG_ERR_WRITE_INVALID;
-    }
   }
 
-  // The new file is complete on disk before the old one is touched.
-  FILE* file = DosFopen(CONFIG_TEMP_NAME, "wb");
-  if (file == nullptr) {
-    FreeConfigLines();
-    return CFG_ERR_WRITE_CREATE;
+  // The backup is a whole copy before anything else changes; the file itself is never
+  // renamed away, so a save cut short at any point still leaves a complete file.
+  switch (DosCopyFileSafely(CONFIG_FILE_NAME, CONFIG_BACKUP_NAME)) {
+    case 0: break;
+    case -1: return CFG_ERR_WRITE_BACKUP_READ;
+    default: return CFG_ERR_WRITE_BACKUP;
   }
-  bool written = WriteLines(file);
-  written = (std::fclose(file) == 0) && written;
-  FreeConfigLines();
-  if (!written) {
-    DosRemove(CONFIG_TEMP_NAME);
+  DOS_SAFE_FILE file;
+  FILE* stream = file.Open(CONFIG_FILE_NAME, "wb");
+  if (stream == nullptr) return CFG_ERR_WRITE_CREATE;
+  if (!WriteLines(stream)) {
+    file.Abort();
     return CFG_ERR_WRITE_SHORT;
   }
-
-  if (FILE* old_backup = DosFopen(CONFIG_BACKUP_NAME, "rt"); old_backup != nullptr) {
-    std::fclose(old_backup);
-    if (DosRemove(CONFIG_BACKUP_NAME) != 0) {
-      DosRemove(CONFIG_TEMP_NAME);
-      return CFG_ERR_WRITE_BACKUP_DELETE;
-    }
+  switch (file.Commit()) {
+    case 0: return CFG_OK;
+    case -2: return CFG_ERR_WRITE_NOT_SYNCED;
+    default: return CFG_ERR_WRITE_SHORT;
   }
-  if (DosRename(CONFIG_FILE_NAME, CONFIG_BACKUP_NAME) != 0) {
-    DosRemove(CONFIG_TEMP_NAME);
-    return CFG_ERR_WRITE_BACKUP_RENAME;
-  }
-  if (DosRename(CONFIG_TEMP_NAME, CONFIG_FILE_NAME) != 0) {
-    // Put the old file back so that a complete configuration is always there.
-    DosRename(CONFIG_BACKUP_NAME, CONFIG_FILE_NAME);
-    DosRemove(CONFIG_TEMP_NAME);
-    return CFG_ERR_WRITE_CREATE;
-  }
-  return CFG_OK;
 }

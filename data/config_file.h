@@ -27,21 +27,22 @@ enum : int {
   CFG_ERR_RUN_PATH_MISMATCH = -200,  // RUNPATH= is not the directory the program runs in
 };
 
-// Result codes of WriteConfigOptions.
+// Result codes of WriteConfigLines and WriteConfigOptions.
 enum : int {
-  CFG_ERR_WRITE_INVALID = -1000,     // the file on disk no longer validates
-  CFG_ERR_WRITE_NO_EQUALS = -10,     // an option line cannot take its new value
-  CFG_ERR_WRITE_BACKUP_DELETE = -1,  // the old backup cannot be deleted
-  CFG_ERR_WRITE_BACKUP_RENAME = -2,  // the file cannot be renamed to the backup
-  CFG_ERR_WRITE_CREATE = -3,         // the new file cannot be created or put in place
-  CFG_ERR_WRITE_SHORT = -4,          // the new file could not be written in full
+  CFG_ERR_WRITE_INVALID = -1000,   // the file on disk no longer validates, or a line would not read back
+  CFG_ERR_WRITE_NO_EQUALS = -10,   // an option line cannot take its new value
+  CFG_ERR_WRITE_BACKUP_READ = -1,  // the file cannot be read again to copy it to the backup
+  CFG_ERR_WRITE_BACKUP = -2,       // the backup copy cannot be written in full
+  CFG_ERR_WRITE_CREATE = -3,       // the new file cannot be created
+  CFG_ERR_WRITE_SHORT = -4,        // the new file cannot be written in full or put in place
+  CFG_ERR_WRITE_NOT_SYNCED = -5,   // the new file is in place, but its directory could not be synced
 };
 
 // The configuration file in the current directory.
 inline constexpr const char* CONFIG_FILE_NAME = "tarnw.CFG";
 // The copy of the previous file that a rewrite leaves behind.
 inline constexpr const char* CONFIG_BACKUP_NAME = "tarnw.CF_";
-// The new file while it is being written.
+// The temporary name under which the backup, then the new file, are written in full.
 inline constexpr const char* CONFIG_TEMP_NAME = "tarnw.$$$";
 // Most lines a configuration may have.
 constexpr int32_t CONFIG_MAX_LINES = 40;
@@ -145,6 +146,13 @@ bool ReadConfigDevice(const char* section, char* id, size_t id_size, int32_t* mo
 // Replaces the text after the first "=" of line `line`; false (line unchanged) when the line
 // does not exist, has no "=", or would grow too long to be read back.
 bool ReplaceConfigValue(int32_t line, const char* text);
+
+// Writes the line table back to the configuration file, every line followed by CR LF, and
+// keeps the file it replaces as the backup. The backup is first made a complete copy of the
+// file, then the complete new file takes the file's name in one rename, so a whole old or a
+// whole new file is there at every moment. 0 or a CFG_ERR_WRITE_ code; the table is kept.
+// The option save and the setup program's save of the device keys both write through it.
+int WriteConfigLines();
 
 // Reads and validates the configuration file; 0 or a CFG_ERR_ code. On success it stores the
 // install path, the option variables and every out-value, and frees the table when asked.

@@ -9,6 +9,7 @@
 #include "datagen/fonts.h"
 #include "datagen/fuzz_seeds.h"
 #include "datagen/game_data_seeds.h"
+#include "datagen/reader_seeds.h"
 #include "datagen/run_directory.h"
 #include "datagen/site/site_entries.h"
 #include "datagen/storage_contents.h"
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path dir(argv[2]);
     if (!WriteFuzzSeeds(dir.string()) || !WriteConfigSeeds(dir / "config") || !WriteGameDataFuzzSeeds(dir.string()) ||
         !WriteDisplayFuzzSeeds(dir.string()) || !WriteStorageFuzzSeeds(dir.string()) ||
-        !WriteLakeFuzzSeeds(dir.string())) {
+        !WriteLakeFuzzSeeds(dir.string()) || !WriteReaderFuzzSeeds(dir.string())) {
       std::fprintf(stderr, "tarnw_datagen: cannot write the fuzz seeds into %s\n", argv[2]);
       return 1;
     }

@@ -15,6 +15,7 @@
 #include "datagen/pictures/dialog_art.h"
 #include "datagen/pictures/dock_art.h"
 #include "datagen/pictures/intro_art.h"
+#include "datagen/pictures/lake_view_art.h"
 #include "datagen/pictures/map_chart.h"
 #include "datagen/site/site_entries.h"
 #include "datagen/sounds.h"
@@ -106,6 +107,7 @@ int WriteRunDirectory(const std::string& dir) {
   AddLakeSiteEntries(containers[CONTAINER_SITE].contents);
   AddHotSpotEntries(containers[CONTAINER_HOT_SPOTS].contents);
   AddMapPictures(containers[CONTAINER_PICTURES].contents);
+  AddLakeViewPictures(containers[CONTAINER_PICTURES].contents);
   AddCreditsPictures(containers[CONTAINER_PICTURES].contents);
   AddIntroPictures(containers[CONTAINER_PICTURES].contents);
   AddDialogPictures(containers[CONTAINER_PICTURES].contents);

@@ -1,5 +1,7 @@
 // The scratch drive of a fuzz target: a fresh host directory mapped as a DOS drive and made
-// current, removed again when the fuzzer exits.
+// current, removed again when the fuzzer exits. It lies in memory (/dev/shm) where there is
+// such a place: each input is written as a file, and a disk file system flushes a file that
+// is truncated and rewritten, which would cost more than reading it.
 #pragma once
 
 #include <filesystem>
@@ -20,8 +22,11 @@ inline const std::filesystem::path& FuzzDrive(const char* tag, int drive) {
   };
   static const SCRATCH scratch = [&] {
     std::random_device random;
-    SCRATCH made{std::filesystem::temp_directory_path() /
-                 (std::string("tarnw-fuzz-") + tag + "-" + std::to_string(random()))};
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    SCRATCH made{base / (std::string("tarnw-fuzz-") + tag + "-" + std::to_string(random()))};
     std::filesystem::create_directories(made.root);
     DosMapDrive(drive, made.root.string());
     DosSetDrive(drive);

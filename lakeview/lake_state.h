@@ -1,7 +1,8 @@
 // The lake module's state: one record owned by the scene (the camera and view slots, the
 // point list, the render buffers, the map's layout and markers, the boat's trip, the bottom
-// raster's centre and the hot spot at the boat, the reel indicator), so that nothing of it
-// is program-wide and a test can build several scenes.
+// raster's centre and the hot spot at the boat, the reel indicator, the lake view's frame,
+// rasteriser and sprites), so that nothing of it is program-wide and a test can build
+// several scenes.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,11 @@
 #include "kits/toolkit/toolkit_types.h"
 #include "lakeview/camera.h"
 #include "lakeview/lake_memory.h"
+#include "lakeview/lake_view.h"
 #include "lakeview/point_list.h"
 #include "lakeview/site_anchors.h"
+#include "lakeview/span_rasteriser.h"
+#include "lakeview/sprite_queue.h"
 
 // Angles of the distance fan: 21 entries for -34.9 + 3.49 i degrees.
 constexpr int32_t FAN_ANGLE_COUNT = 21;
@@ -74,11 +78,10 @@ struct RASTER_STATE {
 // Kinds of hot spot at the boat.
 enum : int32_t { HOT_SPOT_NONE = 0, HOT_SPOT_STRUCTURE = 1, HOT_SPOT_RECTANGLE = 2 };
 
-// The reel indicator: palette entries 192..201, the retrieve speed and the two settings.
+// The reel indicator: palette entries 192..201 and the reel-speed setting (the retrieve
+// speed and the drag setting are the fishing scene's).
 struct REEL_INDICATOR {
-  float retrieve_speed;   // metres a second
   int32_t speed_setting;  // 0..40
-  int32_t drag_setting;   // 1..10
 };
 
 struct LAKE_STATE {
@@ -91,6 +94,9 @@ struct LAKE_STATE {
   TRAVEL_STATE travel;
   RASTER_STATE raster;
   REEL_INDICATOR reel;
+  LAKE_VIEW view;
+  SPAN_RASTERISER spans;
+  SPRITE_STATE sprites;
   float fan_angles[FAN_ANGLE_COUNT][2];  // cosine, sine
   char area_name[NAMED_AREA_NAME_SIZE];  // the travel target's area, as last found
   int32_t first_feature;                 // set while the next feature fills its panel first

@@ -60,7 +60,9 @@ SCENE::SCENE() {
   lake.markers.click_boat[0] = lake.markers.click_boat[1] = -1;
   lake.raster.centre_x = lake.raster.centre_z = -100000.0f;
   lake.raster.hot_spot_index = -1;
-  lake.reel.drag_setting = 1;
+  drag_setting = 1;
+  ResetSpriteState(lake.sprites);
+  lake.spans.surface = -1;
 }
 
 SCENE::~SCENE() = default;
@@ -222,16 +224,16 @@ int32_t SCENE::IsBoatAtStartPoint() const {
 }
 
 void SCENE::ResetPlayValues() {
-  cast_mode = 1;
+  cast_mode = CAST_MODE_READY;
   rod_elevation = 20.0f;
   cast_angle = 70.0f;
   side_angle = 0.0f;
-  lure_position[0] = 0.0f;
-  lure_position[1] = 0.0f;
-  lure_position[2] = 30.0f;
-  rod_tip[0] = rod_tip[1] = rod_tip[2] = 0.0f;
-  line_out = 0.3f;
-  lure_speed = shown_speed = tension = bottom_depth = cover_depth = lure_extra = 0.0f;
+  LURE_STATE& lure = lure_state;
+  lure.lure = VECTOR3{0.0f, 0.0f, 30.0f};
+  lure.rod_tip = VECTOR3{0.0f, 0.0f, 0.0f};
+  lure.line_out = 0.3f;
+  lure.lure_speed = lure.shown_speed = lure.tension_pounds = 0.0f;
+  lure.bottom_depth = lure.cover_depth = lure.boat_depth = 0.0f;
   hooked_species = 1;
   hooked_size = 2.0f;
 }

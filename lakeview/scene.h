@@ -6,16 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "fishing/fishing_scene.h"
 #include "lakeview/lake_database.h"
 #include "lakeview/lake_state.h"
+#include "lakeview/scene_services.h"
 
 class TOOLKIT_WINDOW_OBJECT;
-struct TRIP_STATE;
-class ROD_MODEL;
-class REEL_RECORD;
-class LINE_RECORD;
-class RIGGED_LURE;
-class HOOKED_OBJECT;
 
 // Codes of LoadLakeDatabase beside the readers' own.
 enum : int32_t {
@@ -37,12 +33,20 @@ enum : int32_t {
   MAP_CLICK_AWAY = 10,      // added while the boat is away from the target
 };
 
+// Codes of LoadSpriteSheets.
+enum : int32_t {
+  SCENE_ERR_SPRITE_SHEET = -201,   // the angler or the splash sheet would not load
+  SCENE_ERR_TEXTURE_TILES = -202,  // the texture picture or the tiles' memory
+};
+
 // The palette buffer of the map, which the toggles' colours go to.
 constexpr int32_t SCENE_MAP_PALETTE_BUFFER = 2;
 // The palette buffer of the lake view, which the reel indicator writes.
 constexpr int32_t SCENE_LAKE_PALETTE_BUFFER = 1;
 
-class SCENE {
+// The scene is the fishing play's scene too: its trip, tackle slots, cast mode, reel
+// settings and the one LURE_STATE are those of FISHING_SCENE.
+class SCENE : public FISHING_SCENE {
  public:
   // Every pointer clear, a random landed-cast count 0..2, toggles 1, 1, 1, 0, 0, 0, 0, the
   // fan's angles; the trip pointer is the main window's to set.
@@ -58,6 +62,30 @@ class SCENE {
   // The same from another source of entries.
   int32_t LoadLakeDatabase(LAKE_ENTRY_SOURCE& source);
 
+  // Start-up's sprite sheets: the angler and splash sheets on page 0 with their masks, the
+  // lake-view palette into palette buffers 1 and 2, the overlay records moved onto the
+  // page, the texture tiles, the reel indicator reset. 0, SCENE_ERR_SPRITE_SHEET or
+  // SCENE_ERR_TEXTURE_TILES.
+  int32_t LoadSpriteSheets();
+  // Remembers the 3D view panel and lays out view 0 from its true region: the spans clip to
+  // the panel, the projection covers it with 29 rows more above and 10 below.
+  void AttachLakeView(TOOLKIT_WINDOW_OBJECT* window);
+  // Draws one frame of the lake view into the work bitmap when `window` is the 3D view
+  // panel; measures the bottom under the boat, the hot spot and the fishing rating. Returns
+  // the 3D view panel.
+  TOOLKIT_WINDOW_OBJECT* DrawLakeView(TOOLKIT_WINDOW_OBJECT* window);
+  // The unbent rod's tip at a cast angle (degrees), stored as the lure state's cast rod tip.
+  void ComputeRodTip(float cast_angle);
+  // Draws the rod: pose -1 from the current angles, 0..7 the landing poses (8 on: none);
+  // with `mask_flag` also into the view's water mask.
+  void DrawRod(int32_t mask_flag, int32_t pose);
+  // Starts splash sequence `sequence` at screen point (x, y) (x ANIMATION_AT_LURE: the lure's
+  // last screen point) at clock time `start_time`; the slot 0..3, or -1 when all are busy.
+  int32_t StartAnimation(int32_t sequence, int32_t x, int32_t y, int32_t start_time);
+  // Steps the animation slots until all have ended, at most the longest sequence and one
+  // poll; what is left then is freed.
+  void WaitForAnimations(TOOLKIT_WINDOW_OBJECT* window);
+
   // Remembers the map window and lays out the map's views and places from its true region.
   void AttachMapView(TOOLKIT_WINDOW_OBJECT* window);
   // Paints a panel: its true region from the work bitmap, within the clip (null: all).
@@ -70,8 +98,8 @@ class SCENE {
   // its ten colours go to the display. Returns the stored setting.
   int32_t SetReelSpeed(int32_t n, int32_t write);
   // The reel drag setting (1..10; the callers keep the range).
-  int32_t GetDragSetting() const { return lake.reel.drag_setting; }
-  void SetDragSetting(int32_t value) { lake.reel.drag_setting = value; }
+  int32_t GetDragSetting() const { return drag_setting; }
+  void SetDragSetting(int32_t value) { drag_setting = value; }
   // A trip's reel settings (flag set), or the new trip's drag 1 and reel stopped.
   void RestoreReelSettings(int32_t flag, int32_t drag, int32_t speed);
 
@@ -119,45 +147,31 @@ class SCENE {
   // Copies `count` saved toggles (null or a bad count: the defaults), then the colours.
   void LoadToggles(int32_t count, const int32_t* saved);
 
-  // What ResetCamera also resets: the cast mode, the rod's pose, the lure and line values
-  // and the strike values, until the fishing play takes them over.
+  // What ResetCamera also resets: the cast mode, the rod's pose, the lure state's lure and
+  // line values and the strike values.
   void ResetPlayValues();
 
-  TRIP_STATE* trip = nullptr;                             // set by the main window
   TOOLKIT_WINDOW_OBJECT* lake_view_window = nullptr;      // the 3D view panel
   TOOLKIT_WINDOW_OBJECT* map_view_window = nullptr;       // the map panel
   TOOLKIT_WINDOW_OBJECT* cast_info_window = nullptr;      // the cast-information panel
   TOOLKIT_WINDOW_OBJECT* cast_button_window = nullptr;    // the cast button
   TOOLKIT_WINDOW_OBJECT* position_info_window = nullptr;  // the position readout
   std::unique_ptr<LAKE_DATABASE> database;                // owned
-  ROD_MODEL* rod = nullptr;
-  REEL_RECORD* reel = nullptr;
-  LINE_RECORD* line = nullptr;
-  RIGGED_LURE* rigged_lure = nullptr;
-  HOOKED_OBJECT* hooked_object = nullptr;
-  int32_t landed_cast_count = 0;  // starts at 0, 1 or 2
+  int32_t landed_cast_count = 0;                          // starts at 0, 1 or 2
   int32_t reserved = 0;
   int32_t display_toggles[FEATURE_TYPE_COUNT] = {};
 
-  // The play values ResetCamera sets (their Parts take them over later).
-  int32_t cast_mode = 1;        // 0 lure in the water, 1 ready to cast, 2 practice
+  // The rod's pose kept with the camera, and the strike values ResetCamera sets.
   float rod_elevation = 20.0f;  // degrees, while the lure is in the water
   float cast_angle = 70.0f;     // degrees, while ready to cast
   float side_angle = 0.0f;      // degrees
-  float lure_position[3] = {0.0f, 0.0f, 30.0f};
-  float rod_tip[3] = {};
-  float line_out = 0.3f;  // metres
-  float lure_speed = 0.0f;
-  float shown_speed = 0.0f;
-  float tension = 0.0f;
-  float bottom_depth = 0.0f;
-  float cover_depth = 0.0f;
-  float lure_extra = 0.0f;  // the further lure value the reset clears
   int32_t hooked_species = 1;
   float hooked_size = 2.0f;
 
   // The lake module's state.
   LAKE_STATE lake = {};
+  // What the fishing models ask of this scene (start-up puts them in place).
+  SCENE_SERVICES services{this};
 };
 
 // Makes the bottom raster on page 6 around the boat: the depth zones, channels and rocks,

@@ -42,14 +42,14 @@ int32_t SCENE::SetReelSpeed(int32_t n, int32_t write) {
       break;
     }
   }
-  lake.reel.retrieve_speed = 0.0f;
+  reel_speed = 0.0f;
   if (n == -1) {
     entries[0] = Grey(0);
     for (int32_t i = 1; i < kEntries; ++i) entries[i] = Grey(kIdleGrey);
   } else if (n == 0) {
     for (int32_t i = 0; i < kEntries; ++i) entries[i] = Grey(i == k ? 0 : kIdleGrey);
   } else {
-    lake.reel.retrieve_speed = static_cast<float>(n) * kMetresPerSecondPerStep;
+    reel_speed = static_cast<float>(n) * kMetresPerSecondPerStep;
     const int32_t r = (n - 1) / 4;
     for (int32_t i = 0; i < k; ++i) entries[i] = Grey(kRamps[r][9 - k + i]);
     entries[k] = Grey(0);
@@ -63,10 +63,10 @@ int32_t SCENE::SetReelSpeed(int32_t n, int32_t write) {
 
 void SCENE::RestoreReelSettings(int32_t flag, int32_t drag, int32_t speed) {
   if (flag != 0) {
-    lake.reel.drag_setting = drag;
+    drag_setting = drag;
     SetReelSpeed(speed, 0);
   } else {
-    lake.reel.drag_setting = 1;
+    drag_setting = 1;
     SetReelSpeed(0, 0);
   }
 }

@@ -9,7 +9,11 @@
 
 void LAKE_SCENE_SUBJECTS::SceneCommand(MAIN_WINDOW* window, int32_t command) {
   const bool fishing_panes = window->fishing_screen != nullptr && window->view_pane != nullptr;
-  if (command == CMD_REFRESH_VIEW && !fishing_panes && window->map_screen != nullptr && window->map_pane != nullptr) {
+  if (command == CMD_REFRESH_VIEW && fishing_panes) {
+    scene_->DrawLakeView(window->view_pane);
+    return;
+  }
+  if (command == CMD_REFRESH_VIEW && window->map_screen != nullptr && window->map_pane != nullptr) {
     scene_->DrawMapView(window->map_pane);
     return;
   }
@@ -44,13 +48,18 @@ int32_t LAKE_SCENE_SUBJECTS::IsBoatAtStartPoint() { return scene_->IsBoatAtStart
 
 int32_t MakeLakeScene(SCENE** made, int32_t* failed_load) {
   // Both live as long as the program and are never deleted: start-up keeps the scene, and
-  // its subjects stay in place with it (a second making replaces the first subjects).
+  // its subjects and fishing services stay in place with it (a second making replaces the
+  // first subjects).
   static LAKE_SCENE_SUBJECTS* subjects = nullptr;
   auto* scene = new SCENE();
   *made = scene;
   *failed_load = PROGRAM_SCENE_LOAD_MODEL;
-  const int32_t result = scene->LoadLakeDatabase(0);
+  int32_t result = scene->LoadLakeDatabase(0);
   if (result < 0) return result;
+  *failed_load = PROGRAM_SCENE_LOAD_SPRITES;
+  result = scene->LoadSpriteSheets();
+  if (result < 0) return result;
+  SetFishingServices(&scene->services);
   if (subjects != nullptr) subjects->TakeOutOfPlace();
   delete subjects;
   subjects = new LAKE_SCENE_SUBJECTS(scene);

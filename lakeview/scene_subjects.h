@@ -13,8 +13,8 @@ class LAKE_SCENE_SUBJECTS : public CHAINED_SUBJECTS {
  public:
   // The subjects of `scene` (kept by the caller).
   explicit LAKE_SCENE_SUBJECTS(SCENE* scene) : scene_(scene) {}
-  // The map's redraw on CMD_REFRESH_VIEW while the map pane is shown (the fishing panes'
-  // come with the lake view); every other command to the subjects behind.
+  // On CMD_REFRESH_VIEW the lake view's frame while the fishing panes are shown, else the
+  // map's while the map pane is; every other command to the subjects behind.
   void SceneCommand(MAIN_WINDOW* window, int32_t command) override;
   // -1 gives the scene the main window's trip; 0 a new trip's camera, reel, zoom and
   // toggles; 1 the resumed trip's saved ones.
@@ -31,7 +31,8 @@ class LAKE_SCENE_SUBJECTS : public CHAINED_SUBJECTS {
   SCENE* scene_;
 };
 
-// Start-up step 19: makes the scene, loads the lake database and puts the scene's subjects
-// in place, so that the main window's first call already reaches them. 0, or the load's
+// Start-up step 19: makes the scene, loads the lake database and the sprite sheets and puts
+// the scene's subjects and fishing services in place, so that the main window's first call
+// already reaches them. 0, or the load's
 // negative code with `failed_load` set to the load that failed; the scene is made either way.
 int32_t MakeLakeScene(SCENE** scene, int32_t* failed_load);

@@ -71,7 +71,15 @@ struct PROGRAM_STATE {
   // The name of the backdrop picture the lake view last loaded into page 1 (empty until the
   // first one), so the Credits window can put the backdrop back.
   std::string backdrop_picture_name;
+  // The texture picture the lake view keeps below the backdrop on page 1 (strip textures
+  // and their masks from row PROGRAM_TEXTURE_TOP, the masks PROGRAM_TEXTURE_MASK_OFFSET rows
+  // lower), so the Credits window can put it back too.
+  std::string texture_picture_name;
 };
+
+// Where the texture picture lies on page 1.
+constexpr int32_t PROGRAM_TEXTURE_TOP = 362;
+constexpr int32_t PROGRAM_TEXTURE_MASK_OFFSET = 34;
 
 // The program's state.
 extern PROGRAM_STATE g_program;

@@ -8,8 +8,9 @@
 #include <string>
 
 // Opens a stream on a DOS path with a standard mode ("rb", "wb", "rt", "r+b", ...). A read
-// in text mode ("t") drops the CR of each CR LF and ends at a Ctrl+Z, as DOS did. Null on
-// failure.
+// in text mode ("t") drops the CR of each CR LF and ends at a Ctrl+Z, as DOS did. Only
+// regular files open: a directory, FIFO or device is refused at once, without waiting for
+// the other end, as if it were missing. Null on failure.
 FILE* DosFopen(const char* path, const char* mode);
 
 // Deletes a file; 0 or -1.
@@ -50,9 +51,28 @@ int DosFindNext(DOS_FIND* find);
 // Ends a search and releases its state (safe to call twice).
 void DosFindClose(DOS_FIND* find);
 
+// The steps of a safe replacement, in their order, as a fault hook sees them.
+enum DOS_SAFE_STEP : int {
+  DOS_SAFE_CREATE,          // the temporary file is created
+  DOS_SAFE_WRITE,           // bytes go from the stream's buffer to the temporary file
+  DOS_SAFE_FLUSH,           // the stream's buffer is emptied at commit
+  DOS_SAFE_SYNC,            // the temporary file reaches the disk
+  DOS_SAFE_RENAME,          // the temporary file replaces the target
+  DOS_SAFE_DIRECTORY_SYNC,  // the directory holding the new name reaches the disk
+};
+
+// Consulted before each step with the target's host path; a non-zero result is the errno
+// with which that step then fails. Only tests install one, to fail or interrupt a save at
+// a chosen step.
+using DOS_SAFE_FAULT = int (*)(DOS_SAFE_STEP step, const char* target_host_path);
+// Installs the fault hook (null: none) and returns the previous one.
+DOS_SAFE_FAULT DosSetSafeFault(DOS_SAFE_FAULT fault);
+
 // A file written in full before it replaces the old one: the bytes go to a temporary file in
-// the same directory, and only a complete, flushed file is renamed over the target. The old
-// file stays byte for byte when anything fails.
+// the same directory (NAME.$$$ for NAME.EXT, a stale one of an interrupted save removed
+// first), and only a complete, flushed and synced file is renamed over the target; the
+// directory is synced after the rename. The old file stays byte for byte when anything
+// before the rename fails.
 class DOS_SAFE_FILE {
  public:
   DOS_SAFE_FILE() = default;
@@ -61,16 +81,26 @@ class DOS_SAFE_FILE {
   // Abandons an uncommitted file.
   ~DOS_SAFE_FILE();
 
-  // Opens the temporary file for the target path ("wb" or "wt"); null on failure.
+  // Opens the temporary file for the target path ("wb" or "w+b"); null on failure (the
+  // target a directory or another file that is not a regular file, no such directory, or a
+  // stale temporary that cannot be removed).
   FILE* Open(const char* path, const char* mode = "wb");
-  // Flushes, syncs and closes the temporary file and renames it over the target; 0 on
-  // success, -1 on failure (the temporary file is removed, the target untouched).
+  // Flushes, syncs and closes the temporary file and renames it over the target. 0 on
+  // success; -1 when a step up to the rename failed (the temporary file is removed, the
+  // target untouched); -2 when only the directory sync after the rename failed (the new
+  // file is in place but may not survive a power loss).
   int Commit();
   // Closes and removes the temporary file; the target is untouched.
   void Abort();
 
  private:
   FILE* stream_ = nullptr;
+  void* cookie_ = nullptr;  // the temporary file's own state behind the stream
   std::string temp_host_;
   std::string target_host_;
 };
+
+// Copies a file byte for byte into a new or replaced file, written as DOS_SAFE_FILE writes;
+// 0, -1 when the source cannot be read, -2 when the copy cannot be written in full (the
+// target is then untouched unless only the directory sync after the rename failed).
+int DosCopyFileSafely(const char* from_path, const char* to_path);

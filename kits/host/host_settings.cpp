@@ -11,8 +11,8 @@
 
 namespace {
 
-void WarnBadValue(const char* name, const char* value, const char* expected) {
-  std::fprintf(stderr, "host: %s=\"%s\" is not %s; using the default\n", name, value, expected);
+void WarnBadValue(std::FILE* warnings, const char* name, const char* value, const char* expected) {
+  std::fprintf(warnings, "host: %s=\"%s\" is not %s; using the default\n", name, value, expected);
 }
 
 // A whole decimal number within [low, high]; false for anything else.
@@ -46,7 +46,7 @@ bool ParseScreenSize(std::string_view text, int* width, int* height) {
 
 }  // namespace
 
-HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& lookup) {
+HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& lookup, std::FILE* warnings) {
   HOST_SETTINGS settings;
   // An empty variable counts as unset, as a shell's "VAR= program" intends.
   auto get = [&lookup](const char* name) -> const char* {
@@ -59,14 +59,14 @@ HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& l
     if (EqualsIgnoringCase(v, "headless")) {
       settings.backend = "headless";
     } else if (!EqualsIgnoringCase(v, "sdl")) {
-      std::fprintf(stderr, "host: unknown TARNW_HOST \"%s\"; using sdl\n", v);
+      std::fprintf(warnings, "host: unknown TARNW_HOST \"%s\"; using sdl\n", v);
     }
   }
   if (const char* v = get("TARNW_SCALE")) {
     if (ParseNumber(v, 1, 16, &number)) {
       settings.scale = static_cast<int>(number);
     } else {
-      WarnBadValue("TARNW_SCALE", v, "a scale from 1 to 16");
+      WarnBadValue(warnings, "TARNW_SCALE", v, "a scale from 1 to 16");
     }
   }
   if (const char* v = get("TARNW_SCRIPT")) settings.script = v;
@@ -74,28 +74,28 @@ HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& l
   if (const char* v = get("TARNW_LOG")) settings.log = v;
   if (const char* v = get("TARNW_SCREEN")) {
     if (!ParseScreenSize(v, &settings.screen_width, &settings.screen_height)) {
-      WarnBadValue("TARNW_SCREEN", v, "a size WIDTHxHEIGHT");
+      WarnBadValue(warnings, "TARNW_SCREEN", v, "a size WIDTHxHEIGHT");
     }
   }
   if (const char* v = get("TARNW_NOMOUSE")) {
     if (std::string_view(v) == "1") {
       settings.no_mouse = true;
     } else if (std::string_view(v) != "0") {
-      WarnBadValue("TARNW_NOMOUSE", v, "0 or 1");
+      WarnBadValue(warnings, "TARNW_NOMOUSE", v, "0 or 1");
     }
   }
   if (const char* v = get("TARNW_EPOCH")) {
     if (ParseNumber(v, 0, 253402300799LL, &number)) {
       settings.epoch = number;
     } else {
-      WarnBadValue("TARNW_EPOCH", v, "a time in seconds since 1970");
+      WarnBadValue(warnings, "TARNW_EPOCH", v, "a time in seconds since 1970");
     }
   }
   if (const char* v = get("TARNW_TIME_LIMIT")) {
     if (ParseNumber(v, 1, 0xFFFFFFFFLL, &number)) {
       settings.time_limit_s = static_cast<uint32_t>(number);
     } else {
-      WarnBadValue("TARNW_TIME_LIMIT", v, "a number of seconds");
+      WarnBadValue(warnings, "TARNW_TIME_LIMIT", v, "a number of seconds");
     }
   }
   return settings;

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -33,5 +34,5 @@ struct HOST_SETTINGS {
 HOST_SETTINGS HostReadSettings();
 
 // Reads the settings through `lookup` (a variable's value, or null when unset), so tests can
-// give them without touching the environment; each bad value is named on stderr.
-HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& lookup);
+// give them without touching the environment; each bad value is named on `warnings`.
+HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& lookup, std::FILE* warnings = stderr);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_path.h"
@@ -97,6 +98,7 @@ UI_STORAGE::~UI_STORAGE() {
 int32_t UI_STORAGE::OpenFile(const std::string& dos_path) {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  file_size_ = 0;
   path_.clear();
   for (CACHED_BLOCK& slot : cache_) slot.valid = false;
   error_ = STORAGE_ERR_NOT_STORAGE;
@@ -109,7 +111,14 @@ int32_t UI_STORAGE::OpenFile(const std::string& dos_path) {
     std::fclose(file);
     return error_;
   }
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  if (size < 0) {
+    std::fclose(file);
+    return error_;
+  }
   file_ = file;
+  file_size_ = size > static_cast<long>(UINT32_MAX) ? UINT32_MAX : static_cast<uint32_t>(size);
   path_ = dos_path;
   major_ = header[64];
   minor_ = header[65];
@@ -174,6 +183,9 @@ int32_t UI_STORAGE::ReadInode(uint32_t number, STORAGE_INODE* inode) {
   uint8_t block[STORAGE_BLOCK_SIZE];
   if (!ReadBlock(first + offset / STORAGE_BLOCK_SIZE, block)) return STORAGE_ERR_NOT_STORAGE;
   const uint8_t* p = block + offset % STORAGE_BLOCK_SIZE;
+  // An object's blocks are blocks of the file, so it cannot hold more bytes than the file;
+  // a larger size could only be read by going over the same blocks again and again.
+  if (Long(p) > file_size_) return STORAGE_ERR_NOT_STORAGE;
   inode->size = Long(p);
   inode->mtime = Long(p + 8);
   for (uint32_t i = 0; i < STORAGE_DIRECT_BLOCKS; ++i) inode->direct[i] = Word(p + 12 + 2 * i);
@@ -182,8 +194,7 @@ int32_t UI_STORAGE::ReadInode(uint32_t number, STORAGE_INODE* inode) {
   return STORAGE_ERR_NONE;
 }
 
-int32_t UI_STORAGE::ReadEntries(uint32_t directory, std::vector<STORAGE_ENTRY>* entries) {
-  entries->clear();
+int32_t UI_STORAGE::ScanEntries(uint32_t directory, const std::function<bool(STORAGE_ENTRY&&)>& visit) {
   TOOLKIT_STORAGE_OBJECT object;
   object.storage_ = this;
   object.error_ = ReadInode(directory, &object.inode_);
@@ -213,28 +224,26 @@ int32_t UI_STORAGE::ReadEntries(uint32_t directory, std::vector<STORAGE_ENTRY>* 
     if (length > STORAGE_MAX_NAME || data.size() - at < length) break;
     entry.name.assign(reinterpret_cast<const char*>(&data[at]), length);
     at += length;
-    entries->push_back(std::move(entry));
+    if (visit(std::move(entry))) break;
   }
   return STORAGE_ERR_NONE;
 }
 
 int32_t UI_STORAGE::Resolve(const std::string& path, uint32_t* inode, std::string* leaf, int16_t* leaf_id) {
   uint32_t at = (!path.empty() && path[0] == '~') ? 0 : current_;
-  std::vector<STORAGE_ENTRY> entries;
   for (const std::string& name : SplitPath(path)) {
-    int32_t error = ReadEntries(at, &entries);
+    // The first entry of that name counts; the rest of the directory is not read.
+    bool found = false;
+    int32_t error = ScanEntries(at, [&](STORAGE_ENTRY&& entry) {
+      if (entry.name != name) return false;
+      found = true;
+      at = entry.inode;
+      if (leaf != nullptr) *leaf = std::move(entry.name);
+      if (leaf_id != nullptr) *leaf_id = entry.object_id;
+      return true;
+    });
     if (error != STORAGE_ERR_NONE) return error;
-    const STORAGE_ENTRY* found = nullptr;
-    for (const STORAGE_ENTRY& entry : entries) {
-      if (entry.name == name) {
-        found = &entry;
-        break;
-      }
-    }
-    if (found == nullptr) return STORAGE_ERR_NOT_FOUND;
-    at = found->inode;
-    if (leaf != nullptr) *leaf = found->name;
-    if (leaf_id != nullptr) *leaf_id = found->object_id;
+    if (!found) return STORAGE_ERR_NOT_FOUND;
   }
   *inode = at;
   return STORAGE_ERR_NONE;
@@ -245,27 +254,33 @@ int32_t UI_STORAGE::ChangeDirectory(const std::string& path) {
   uint32_t inode = 0;
   int32_t error = Resolve(path, &inode, nullptr, nullptr);
   if (error != STORAGE_ERR_NONE) return error;
-  // The target must itself read as a directory before it becomes current.
-  std::vector<STORAGE_ENTRY> entries;
-  error = ReadEntries(inode, &entries);
+  // The target must itself read as a directory (its inode) before it becomes current.
+  STORAGE_INODE target;
+  error = ReadInode(inode, &target);
   if (error == STORAGE_ERR_NONE) current_ = inode;
   return error;
 }
 
 std::vector<STORAGE_ENTRY> UI_STORAGE::ListDirectory() {
   std::vector<STORAGE_ENTRY> entries;
-  if (error_ == STORAGE_ERR_NONE) ReadEntries(current_, &entries);
+  if (error_ == STORAGE_ERR_NONE)
+    ScanEntries(current_, [&entries](STORAGE_ENTRY&& entry) {
+      entries.push_back(std::move(entry));
+      return false;
+    });
   return entries;
 }
 
 bool UI_STORAGE::FindFirstId(int16_t object_id, std::string* name) {
-  for (const STORAGE_ENTRY& entry : ListDirectory()) {
-    if (entry.object_id == object_id) {
-      *name = entry.name;
-      return true;
-    }
-  }
-  return false;
+  if (error_ != STORAGE_ERR_NONE) return false;
+  bool found = false;
+  ScanEntries(current_, [&](STORAGE_ENTRY&& entry) {
+    if (entry.object_id != object_id) return false;
+    *name = std::move(entry.name);
+    found = true;
+    return true;
+  });
+  return found;
 }
 
 TOOLKIT_STORAGE_OBJECT UI_STORAGE::OpenObject(const std::string& path) {

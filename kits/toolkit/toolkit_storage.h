@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,13 +127,15 @@ class UI_STORAGE {
   // Opens an object by name or "~" path for reading; see the object's Error().
   TOOLKIT_STORAGE_OBJECT OpenObject(const std::string& path);
 
-  // Reads an inode; 0 or 9.
+  // Reads an inode; 0, or 9 when it cannot be read or claims more bytes than the file has.
   int32_t ReadInode(uint32_t number, STORAGE_INODE* inode);
   // Reads block `number` into 256 bytes; false when the file does not hold it.
   bool ReadBlock(uint32_t number, uint8_t* block);
 
  private:
-  int32_t ReadEntries(uint32_t directory, std::vector<STORAGE_ENTRY>* entries);
+  // Hands the entries of a directory to `visit` in file order until it returns true; 0, or
+  // 9 when the directory's inode cannot be read.
+  int32_t ScanEntries(uint32_t directory, const std::function<bool(STORAGE_ENTRY&&)>& visit);
   int32_t Resolve(const std::string& path, uint32_t* inode, std::string* leaf, int16_t* leaf_id);
   bool GroupFirstBlock(uint32_t group, uint32_t* block);
   bool ReadTableEntry(uint16_t table_block, uint32_t index, uint32_t* value);
@@ -147,6 +150,7 @@ class UI_STORAGE {
   static constexpr uint32_t kCacheSlots = 32;
 
   FILE* file_ = nullptr;
+  uint32_t file_size_ = 0;  // bytes of the file, more than any object of it can hold
   std::string path_;
   CACHED_BLOCK cache_[kCacheSlots];
   int32_t error_ = STORAGE_ERR_NOT_STORAGE;

@@ -284,8 +284,9 @@ TEST_F(CONFIG_FILE_TEST, FailedWriteLeavesTheConfigurationAsItWas) {
   const WRITE_CASE cases[] = {
       {"no file", std::nullopt, nullptr, CFG_ERR_WRITE_INVALID},
       {"file no longer valid", Join(With("VERSION=", "VERSION=101")), nullptr, CFG_ERR_WRITE_INVALID},
-      {"temporary cannot be created", Join(BaseLines()), "tarnw.$$$", CFG_ERR_WRITE_CREATE},
-      {"backup name taken by a directory", Join(BaseLines()), "tarnw.CF_", CFG_ERR_WRITE_BACKUP_RENAME},
+      // The backup is written first, through the same temporary name.
+      {"temporary name taken by a directory", Join(BaseLines()), "tarnw.$$$", CFG_ERR_WRITE_BACKUP},
+      {"backup name taken by a directory", Join(BaseLines()), "tarnw.CF_", CFG_ERR_WRITE_BACKUP},
       // Written back with its line end, a 79-character last line would make the file unreadable.
       {"last line that would grow too long", Join(BaseLines()) + std::string(79, 'x'), nullptr, CFG_ERR_WRITE_INVALID},
   };

@@ -1,6 +1,7 @@
 // Start-up of the real TARNW on damaged copies of the generated run directory: every failure
 // prints its exact message and ends with its code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -126,9 +127,11 @@ class RUN_DIRECTORY {
   // Runs TARNW headless from `cwd` (default: the base directory, not the run directory).
   RUN_RESULT Run(const std::string& args = "", const std::string& env = "", const fs::path& cwd = {}) const {
     fs::path out = base_ / "stdout.txt";
-    std::string command = "cd '" + (cwd.empty() ? base_ : cwd).string() + "' && env TARNW_HOST=headless " + env + " '" +
-                          (root_ / "TARNW").string() + "' " + args + " > '" + out.string() + "' 2> '" +
-                          (base_ / "stderr.txt").string() + "' < /dev/null";
+    // A run that hangs is ended, so that it fails rather than stops the tests.
+    std::string command = "cd '" + (cwd.empty() ? base_ : cwd).string() +
+                          "' && timeout -k 5 120 env TARNW_HOST=headless " + env + " '" + (root_ / "TARNW").string() +
+                          "' " + args + " > '" + out.string() + "' 2> '" + (base_ / "stderr.txt").string() +
+                          "' < /dev/null";
     int status = std::system(command.c_str());
     RUN_RESULT result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
     return result;
@@ -202,6 +205,33 @@ TEST(StartupTest, TheFirstBadContainerIsReportedByNumber) {
       EXPECT_EQ(r.code, 1) << files[number] << (missing ? " missing" : " damaged");
       EXPECT_EQ(r.out, "\nError reading data file #" + std::to_string(number))
           << files[number] << (missing ? " missing" : " damaged");
+    }
+  }
+}
+
+TEST(StartupTest, AFifoOrDirectoryInPlaceOfAFileIsTheMissingFile) {
+  struct CASE {
+    const char* file;
+    std::string out;
+  } cases[] = {
+      {"TARNW.TCF", "\nError reading data file #1"},
+      {"SITES/BO_OSTRL.TCS", "\nError reading data file #2"},
+      {"TARNW.TRO", "\nError loading trophies file."},
+      {"tarnw.CFG", ConfigError(1)},
+  };
+  for (const CASE& c : cases) {
+    for (bool fifo : {true, false}) {
+      SCOPED_TRACE(std::string(c.file) + (fifo ? " as a FIFO" : " as a directory"));
+      RUN_DIRECTORY run;
+      const fs::path path = run.Root() / c.file;
+      fs::remove(path);
+      if (fifo)
+        ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+      else
+        fs::create_directories(path / "INSIDE");
+      RUN_RESULT r = run.Run();
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.out, c.out);
     }
   }
 }

@@ -16,28 +16,33 @@
 #include "lakeview/scene.h"
 #include "platform/display_test_fixture.h"
 
-// The generated run directory as drive G:, with containers 1 to 4 open while it lives.
+// The generated run directory as drive G:, with containers 1 to 6 open while it lives.
 class GAME_CONTAINERS {
  public:
   GAME_CONTAINERS() {
     DosMapDrive(kDrive, TARNW_GAME_DIR);
-    const char* const paths[] = {"", "G:\\TARNW.TCF", "G:\\SITES\\BO_OSTRL.TCS", "G:\\SITES\\BO_OSTRL.TCH",
-                                 "G:\\SITES\\BO_OSTRL.TCI"};
-    for (int n = 1; n <= 4; ++n) {
+    const char* const paths[] = {"",
+                                 "G:\\TARNW.TCF",
+                                 "G:\\SITES\\BO_OSTRL.TCS",
+                                 "G:\\SITES\\BO_OSTRL.TCH",
+                                 "G:\\SITES\\BO_OSTRL.TCI",
+                                 "G:\\SITES\\BO_OSTRL.TCT",
+                                 "G:\\EQUIPMT\\TARNW.TCE"};
+    for (int n = 1; n <= kCount; ++n) {
       saved_[n] = g_program.containers[n];
       open_[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
       g_program.containers[n] = open_[n].get();
     }
   }
   ~GAME_CONTAINERS() {
-    for (int n = 1; n <= 4; ++n) g_program.containers[n] = saved_[n];
+    for (int n = 1; n <= kCount; ++n) g_program.containers[n] = saved_[n];
     DosMapDrive(kDrive, "");
   }
   GAME_CONTAINERS(const GAME_CONTAINERS&) = delete;
   GAME_CONTAINERS& operator=(const GAME_CONTAINERS&) = delete;
   // True when every container opened.
   bool Ready() const {
-    for (int n = 1; n <= 4; ++n) {
+    for (int n = 1; n <= kCount; ++n) {
       if (open_[n]->Status() < 0) return false;
     }
     return true;
@@ -45,8 +50,9 @@ class GAME_CONTAINERS {
 
  private:
   static constexpr int kDrive = 7;
-  std::unique_ptr<DATA_CONTAINER> open_[5];
-  DATA_CONTAINER* saved_[5] = {};
+  static constexpr int kCount = 6;
+  std::unique_ptr<DATA_CONTAINER> open_[kCount + 1];
+  DATA_CONTAINER* saved_[kCount + 1] = {};
 };
 
 // A display test with the program's four palette buffers in place.

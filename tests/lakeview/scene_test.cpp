@@ -46,7 +46,7 @@ TEST(NewSceneTest, StartsClearWithTheDefaultToggles) {
     EXPECT_EQ(scene.trip, nullptr);
     EXPECT_EQ(scene.map_view_window, nullptr);
     EXPECT_EQ(scene.database, nullptr);
-    EXPECT_EQ(scene.hooked_object, nullptr);
+    EXPECT_EQ(scene.hooked, nullptr);
     const int32_t toggles[FEATURE_TYPE_COUNT] = {1, 1, 1, 0, 0, 0, 0};
     EXPECT_EQ(std::memcmp(scene.display_toggles, toggles, sizeof toggles), 0);
     // The fan runs from -34.9 to 34.9 degrees.
@@ -57,7 +57,7 @@ TEST(NewSceneTest, StartsClearWithTheDefaultToggles) {
 
 TEST_F(SceneTest, ResetPutsTheBoatAtTheStartWithEveryPlayValue) {
   scene_.cast_mode = 0;
-  scene_.line_out = 12.0f;
+  scene_.lure_state.line_out = 12.0f;
   scene_.hooked_species = 4;
   SetBoatPosition(scene_, 12000.0f, 8000.0f);
   EXPECT_EQ(scene_.MoveCamera(-1, 0.0f), 0);
@@ -68,8 +68,8 @@ TEST_F(SceneTest, ResetPutsTheBoatAtTheStartWithEveryPlayValue) {
   EXPECT_EQ(camera.view_heading, 140.0f);
   EXPECT_EQ(camera.target[0], 9420.0f);
   EXPECT_EQ(scene_.cast_mode, 1);
-  EXPECT_EQ(scene_.line_out, 0.3f);
-  EXPECT_EQ(scene_.lure_position[2], 30.0f);
+  EXPECT_EQ(scene_.lure_state.line_out, 0.3f);
+  EXPECT_EQ(scene_.lure_state.lure.z, 30.0f);
   EXPECT_EQ(scene_.hooked_species, 1);
   EXPECT_EQ(scene_.hooked_size, 2.0f);
   EXPECT_EQ(scene_.rod_elevation, 20.0f);
@@ -338,7 +338,7 @@ TEST_F(SceneTest, ReelIndicatorRampsFromWhereTheBlackEntryStands) {
   EXPECT_EQ(red(195), 0);
   for (int i = 4; i < 10; ++i) EXPECT_EQ(red(192 + i), ramp[i - 4]) << i;
   EXPECT_EQ(g_ambient.rotation_threshold, 0);
-  EXPECT_FLOAT_EQ(scene_.lake.reel.retrieve_speed, 3.05f);
+  EXPECT_FLOAT_EQ(scene_.reel_speed, 3.05f);
   scene_.RestoreReelSettings(0, 7, 9);
   EXPECT_EQ(scene_.GetDragSetting(), 1);
   EXPECT_EQ(scene_.lake.reel.speed_setting, 0);

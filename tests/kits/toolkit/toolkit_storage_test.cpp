@@ -217,6 +217,46 @@ TEST(ToolkitStorageTest, ANameLongerThan64EndsTheDirectory) {
   EXPECT_EQ(patched.storage.OpenObject("Y").Error(), STORAGE_ERR_NOT_FOUND);
 }
 
+// Blocks repeated through the indirect numbers can make a short file look huge; a size the
+// file cannot hold marks the inode as bad, for objects and directories alike.
+TEST(ToolkitStorageTest, AnObjectLargerThanItsFileIsABadInode) {
+  STORAGE_WRITER writer;
+  writer.AddObject("~DIR~X", 1, Pattern(300));
+  const std::vector<uint8_t> bytes = writer.Build();
+  STORED file;
+  ASSERT_EQ(file.Open(bytes), STORAGE_ERR_NONE);
+  uint32_t dir = 0, x = 0;
+  for (const STORAGE_ENTRY& e : file.storage.ListDirectory())
+    if (e.name == "DIR") dir = e.inode;
+  ASSERT_EQ(file.storage.ChangeDirectory("DIR"), STORAGE_ERR_NONE);
+  for (const STORAGE_ENTRY& e : file.storage.ListDirectory())
+    if (e.name == "X") x = e.inode;
+  ASSERT_NE(dir, 0u);
+  ASSERT_NE(x, 0u);
+  // Inodes 0 to 15 lie in the first group, whose first block the header names at offset 88.
+  const size_t first = static_cast<size_t>(bytes[88] | bytes[89] << 8) * 256;
+  const uint32_t file_size = static_cast<uint32_t>(bytes.size());
+  struct CASE {
+    uint32_t inode;
+    uint32_t size;
+    int32_t object_error, directory_error;
+  } cases[] = {
+      {x, file_size, STORAGE_ERR_NONE, STORAGE_ERR_NONE},
+      {x, file_size + 1, STORAGE_ERR_NOT_STORAGE, STORAGE_ERR_NONE},
+      {dir, file_size + 1, STORAGE_ERR_NOT_STORAGE, STORAGE_ERR_NOT_STORAGE},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE("inode " + std::to_string(c.inode) + " size " + std::to_string(c.size));
+    ASSERT_LT(c.inode, 16u);
+    std::vector<uint8_t> patched = bytes;
+    for (int i = 0; i < 4; ++i) patched[first + c.inode * 64 + i] = static_cast<uint8_t>(c.size >> (8 * i));
+    STORED other;
+    ASSERT_EQ(other.Open(patched), STORAGE_ERR_NONE);
+    EXPECT_EQ(other.storage.OpenObject("~DIR~X").Error(), c.object_error);
+    EXPECT_EQ(other.storage.ChangeDirectory("~DIR"), c.directory_error);
+  }
+}
+
 TEST(ToolkitStorageTest, HelpLookupTakesTheFirstEntryOfTheContext) {
   STORAGE_WRITER writer;
   writer.AddObject("~UI_HELP~First", 7, Topic("Seven", "Line one\nLine two"));

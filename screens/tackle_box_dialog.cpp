@@ -27,6 +27,9 @@ namespace {
 constexpr int32_t kWidth = 548, kHeight = 345;
 constexpr int32_t kComboObjectFlags = 80;  // pixel units, view-only: a pick list, not typed into
 constexpr int32_t kItemWidth = 40;
+// The longest line a list shows: a description and the units, "Nightcrawlers (12)"; the
+// box's lines are rewritten in place, so they must hold more than their first text.
+constexpr int32_t kItemLength = RECORD_DESCRIPTION_SIZE + 8;
 constexpr int32_t kScrollFlags = 548;
 constexpr int32_t kListFlags = 0;
 constexpr int32_t kTextObjectFlags = 0x54, kTextScrollFlags = 0x224;
@@ -34,7 +37,7 @@ constexpr int32_t kTextLength = 4096;
 constexpr int32_t kFileButtonSize = 71;
 
 void AddListItem(TOOLKIT_ITEM_LIST* list, const char* text) {
-  list->Add(new TOOLKIT_STRING(0, 0, kItemWidth, text, -1, 0, DIALOG_ITEM_FLAGS, nullptr));
+  list->Add(new TOOLKIT_STRING(0, 0, kItemWidth, text, kItemLength, 0, DIALOG_ITEM_FLAGS, nullptr));
 }
 
 CUSTOM_LIST* AddList(UIW_WINDOW* dialog, int32_t left, int32_t command) {

@@ -1,9 +1,12 @@
 // The bait shop: its sounds on the way in and out, the Tackle Box from the counter, the two
-// minutes every visit costs, and the repellent picked up twice.
+// minutes every visit costs, the repellent picked up twice, and golden pictures of the shop,
+// the Tackle Box, its file dialog and Equipment (rewritten with TARNW_UPDATE_GOLDEN=1).
 #include "screens/bait_shop.h"
 
 #include <gtest/gtest.h>
 
+#include "kits/host/host.h"
+#include "support/golden.h"
 #include "tackle_fixture.h"
 
 namespace {
@@ -16,6 +19,16 @@ class BaitShopTest : public TACKLE_SCREENS_TEST {
     Send(CMD_DOCK_BAIT_SHOP);
     Run();
     ASSERT_EQ(main_->mode, MODE_BAIT_SHOP);
+  }
+  // The screen and the palette shown, hashed, against the kept hash of `name`.
+  testing::AssertionResult MatchesScreen(const std::string& name) {
+    const GFX_BITMAP& screen = *display_->ScreenPort()->bitmap;
+    uint64_t hash = GOLDEN_HASH_START;
+    for (int y = 0; y < screen.height; ++y) hash = GoldenHash(hash, screen.rows[y], static_cast<size_t>(screen.width));
+    uint8_t rgb[768];
+    Host().GetPalette(0, 256, rgb);
+    hash = GoldenHash(hash, rgb, sizeof rgb);
+    return MatchesGolden(name, hash, [](const std::string& png) { return Host().SaveScreenshot(png.c_str()) == 0; });
   }
 };
 
@@ -78,6 +91,30 @@ TEST_F(BaitShopTest, TheRepellentGoesOnTheToolBarOnceAndAgainOnlyGetsAWord) {
     buttons += child == main_->repellent_button ? 1 : 0;
   }
   EXPECT_EQ(buttons, 1);
+}
+
+TEST_F(BaitShopTest, TheShopAndItsDialogsLookAsTheyDid) {
+  EnterShop();
+  EXPECT_TRUE(MatchesScreen("bait_shop_sunny"));
+  Trip().AddLureToBox(BABY_RED);
+  Trip().AddLureToBox(BABY_RED);
+  Trip().AddLureToBox(NIGHTCRAWLERS);
+  Send(CMD_BAIT_SHOP_TACKLE_BOX);
+  Run();
+  auto* dialog = dynamic_cast<TACKLE_BOX_DIALOG*>(Front());
+  ASSERT_NE(dialog, nullptr);
+  PickInBox(dialog, NIGHTCRAWLERS);
+  EXPECT_TRUE(MatchesScreen("tackle_box"));
+  Command(dialog, CMD_TACKLE_BOX_FILE);
+  ASSERT_NE(dynamic_cast<TACKLE_BOX_FILE_DIALOG*>(Front()), nullptr);
+  EXPECT_TRUE(MatchesScreen("tackle_box_file"));
+  Command(Front(), CMD_TACKLE_BOX_FILE_CANCEL);
+  Command(dialog, CMD_TACKLE_BOX_OK);
+  Trip().selected_lure = NIGHTCRAWLERS;
+  Send(WIN_EQUIPMENT);
+  Run();
+  ASSERT_NE(dynamic_cast<EQUIPMENT_DIALOG*>(Front()), nullptr);
+  EXPECT_TRUE(MatchesScreen("equipment"));
 }
 
 }  // namespace

@@ -154,13 +154,13 @@ int32_t HandleBaitShopCommand(MAIN_WINDOW* main_window, int32_t command, int32_t
   if (main_window == nullptr) return command;
   switch (command) {
     case CMD_BAIT_SHOP_ENTER:
-      PlayActionSound(SOUND_SHOP_DOOR_OUT, 0, SOUND_DEFAULT_VOLUME);
+      PlayActionSound(SOUND_SHOP_DOOR_SHUTS, 0, SOUND_DEFAULT_VOLUME);
       PlayActionSound(SOUND_SHOP_SCREEN_DOOR, 0, SOUND_DEFAULT_VOLUME);
       StepShopLoop();
       break;
     case CMD_BAIT_SHOP_AMBIENCE: StepShopLoop(); break;
     case CMD_BAIT_SHOP_EXIT:
-      PlayActionSound(SOUND_SHOP_DOOR_IN, 0, SOUND_DEFAULT_VOLUME);
+      PlayActionSound(SOUND_SHOP_DOOR_OPENS, 0, SOUND_DEFAULT_VOLUME);
       ToolkitPost(WIN_START_VIEW);
       break;
     case CMD_BAIT_SHOP_TACKLE_BOX: ToolkitPost(WIN_TACKLE_BOX); break;

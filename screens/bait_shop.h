@@ -22,9 +22,10 @@ enum : int32_t {
 // The picture and the palettes of a sunny, a cloudy and a rainy day.
 inline constexpr char BAIT_SHOP_PICTURE[] = "BAITSHOP.TWI";
 inline constexpr char BAIT_SHOP_SUNNY_PALETTE[] = "BAIT-S.TWI";
-// The shop's sounds: its loop, the door with its bell going in and out, the screen door's
-// spring, and the buddy's word on a second can of repellent.
-constexpr int32_t SOUND_SHOP_LOOP = 999, SOUND_SHOP_DOOR_IN = 601, SOUND_SHOP_DOOR_OUT = 602,
+// The shop's sounds: its loop, the door opening with its bell (going in, and again going out),
+// the door swinging shut behind the player and the screen door's spring, and the buddy's
+// word on a second can of repellent.
+constexpr int32_t SOUND_SHOP_LOOP = 999, SOUND_SHOP_DOOR_OPENS = 601, SOUND_SHOP_DOOR_SHUTS = 602,
                   SOUND_SHOP_SCREEN_DOOR = 362, SOUND_SHOP_REPELLENT_AGAIN = 503;
 // The least a visit costs the day, in hundredths of a second of game time (two minutes).
 constexpr int32_t BAIT_SHOP_VISIT_COST = 12000;

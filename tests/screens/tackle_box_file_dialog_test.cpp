@@ -210,7 +210,8 @@ TEST_F(TackleBoxFileDialogTest, OpenRefusesFilesThatDoNotReadAndTheBoxStaysAsItW
   MakeShop();
   WriteBox("GOOD", "Good Box", {BABY_RED, NIGHTCRAWLERS});
   const std::string good = Bytes("GOOD");
-  // Broken copies: cut short, another version, counts that disagree with the items.
+  // Broken copies: cut short in the body or in the header, another version, counts that
+  // disagree with the items.
   std::string old_version = good, wrong_count = good, too_many = good;
   old_version[8] = 3;
   wrong_count[48] = 7;  // 7 lure units for 1 crankbait
@@ -218,14 +219,18 @@ TEST_F(TackleBoxFileDialogTest, OpenRefusesFilesThatDoNotReadAndTheBoxStaysAsItW
   const struct {
     const char *base, *name;
     std::string bytes;
-  } bad[] = {{"SHORT", "Short Box", good.substr(0, 54)},
-             {"OLD", "Old Box", old_version},
-             {"COUNTS", "Counts Box", wrong_count},
-             {"MANY", "Many Box", too_many}};
+    bool listed;
+  } bad[] = {{"SHORT", "Short Box", good.substr(0, 54), true},
+             {"OLD", "Old Box", old_version, true},
+             {"COUNTS", "Counts Box", wrong_count, true},
+             {"MANY", "Many Box", too_many, true},
+             {"STUB", "Stub Box", good.substr(0, 20), false}};
   for (const auto& b : bad) {
     std::string bytes = b.bytes;
-    std::memset(&bytes[16], 0, 32);
-    std::memcpy(&bytes[16], b.name, std::strlen(b.name));
+    if (bytes.size() >= 48) {
+      std::memset(&bytes[16], 0, 32);
+      std::memcpy(&bytes[16], b.name, std::strlen(b.name));
+    }
     drive_.Write(std::string("EQUIPMT/") + b.base + ".TAC", bytes);
   }
   MakeShop();
@@ -233,7 +238,8 @@ TEST_F(TackleBoxFileDialogTest, OpenRefusesFilesThatDoNotReadAndTheBoxStaysAsItW
   const TACKLE_BOX before = Trip().tackle_box;
   for (const auto& b : bad) {
     SCOPED_TRACE(b.base);
-    const bool listed = FindRecordListEntry(b.name, main_->tackle_boxes.count, main_->tackle_boxes.entries, 1) >= 0;
+    const bool listed = FindRecordListEntry(b.base, main_->tackle_boxes.count, main_->tackle_boxes.entries, 2) >= 0;
+    EXPECT_EQ(listed, b.listed);
     if (!listed) continue;  // a file whose header does not read is not offered at all
     TACKLE_BOX_FILE_DIALOG* file = OpenFile();
     file->name_field->DataSet(b.name);

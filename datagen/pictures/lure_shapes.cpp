@@ -103,10 +103,28 @@ void DrawFrogOrMouse(ART_CANVAS& c, const LURE_LOOK& look) {
   const LURE_FRAME f = Frame(look, frog ? 0.24 : 0.22);
   const double length = f.tail - f.nose;
   if (frog) {
-    for (int32_t s = 0; s < 8; ++s) {
-      const double a = -0.5 + 0.14 * s;
-      c.Line(static_cast<int32_t>(f.tail - 3), static_cast<int32_t>(f.mid + 2),
-             static_cast<int32_t>(f.tail + 16 * ArtCos(a)), static_cast<int32_t>(f.mid + 2 + 16 * ArtSin(a)),
+    // The two hind legs folded back from the body, each ending in a webbed foot, and the
+    // rubber skirt strands between them.
+    for (const int32_t side : {-1, 1}) {
+      const double hip_x = f.tail - 0.25 * length, hip_y = f.mid + side * f.half * 0.45;
+      const double knee_x = f.tail + 4, knee_y = f.mid + side * f.half * 1.05;
+      const double foot_x = f.tail + 12, foot_y = f.mid + side * f.half * 0.5;
+      for (int32_t w = -2; w <= 2; ++w) {
+        const uint8_t shade = LURE_BODY.Entry(w * side < 0 ? 6 : 4);
+        c.Line(static_cast<int32_t>(hip_x), static_cast<int32_t>(hip_y + w), static_cast<int32_t>(knee_x),
+               static_cast<int32_t>(knee_y + w / 2), shade);
+        if (w >= -1 && w <= 1) {
+          c.Line(static_cast<int32_t>(knee_x), static_cast<int32_t>(knee_y + w), static_cast<int32_t>(foot_x),
+                 static_cast<int32_t>(foot_y + w), shade);
+        }
+      }
+      ForEachInPolygon({foot_x - 1, foot_y, foot_x + 5, foot_y - 3.5, foot_x + 6, foot_y + 3.5},
+                       [&](int32_t x, int32_t y) { c.Shade(x, y, LURE_ACCENT, 0.55); });
+    }
+    for (int32_t s = 0; s < 5; ++s) {
+      const double a = -0.2 + 0.1 * s;
+      c.Line(static_cast<int32_t>(f.tail - 2), static_cast<int32_t>(f.mid),
+             static_cast<int32_t>(f.tail + 11 * ArtCos(a)), static_cast<int32_t>(f.mid + 11 * ArtSin(a)),
              s % 2 ? LURE_ACCENT.Entry(3) : LURE_BODY.Entry(6));
     }
   } else {

@@ -272,4 +272,27 @@ TEST_F(LakeViewHarnessTest, RodAlongItsLineOrBehindTheEyeDrawsNoNonsense) {
   EXPECT_EQ(after, before);
 }
 
+TEST_F(LakeViewHarnessTest, AnotherWindowGetsNoFrameAndALowHorizonKeepsTheSkyBandShort) {
+  Pose(LAKE_VIEW_POSES[0]);
+  const std::vector<uint8_t> before = Frame(0);
+  PANEL_WINDOW other{kLeft, kTop, kRight, kBottom};
+  Pose(LAKE_VIEW_POSES[4]);
+  EXPECT_EQ(scene_->DrawLakeView(&other), &panel_);
+  std::vector<uint8_t> after;
+  for (int32_t y = kTop; y <= kBottom; ++y) {
+    const uint8_t* row = display_->WorkBitmap()->rows[y];
+    after.insert(after.end(), row + kLeft, row + kRight + 1);
+  }
+  EXPECT_EQ(after, before);
+  // A horizon 100 rows below the viewport's top (52): the sky band is rows 52 to 132, over
+  // the water's top rows (from 101); the water below it.
+  GFX_BITMAP& work = *display_->WorkBitmap();
+  for (int32_t y = kTop; y <= kBottom; ++y) std::fill(work.rows[y] + kLeft, work.rows[y] + kRight + 1, uint8_t{0});
+  scene_->lake.spans.land = 0;
+  scene_->lake.view.horizon_row = 152;
+  SelectView(*scene_, VIEW_LAKE);  // the other window's call built the raster in its view
+  MergeBackdrop(*scene_);
+  for (int32_t y = kTop; y <= kBottom; ++y) EXPECT_EQ(work.rows[y][300], y <= 132 ? 114 : 45) << y;
+}
+
 }  // namespace

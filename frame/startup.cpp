@@ -11,6 +11,7 @@
 #include "fishing/rod_bend.h"
 #include "frame/install_list.h"
 #include "frame/main_loop.h"
+#include "frame/program_directory.h"
 #include "frame/switches.h"
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_memory.h"
@@ -28,31 +29,6 @@ namespace {
 
 // Formatted start-up messages are written here before they are printed.
 char g_message[256];
-
-// Step 7: change to the program's own drive and directory, leaving the run path with its
-// trailing backslash. Prints the drive messages; false when the step fails.
-bool ChangeToProgramDirectory(const char* program_path) {
-  std::string path = program_path ? program_path : "";
-  size_t slash = path.find_last_of('\\');
-  g_program.run_path = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  if (g_program.run_path.size() >= 2 && g_program.run_path[1] == ':' && g_program.run_path[0] >= 'A' &&
-      g_program.run_path[0] <= 'Z') {
-    int drive = g_program.run_path[0] - 'A' + 1;
-    DosSetDrive(drive);
-    if (DosGetDrive() != drive) {
-      std::printf("\nError changing for run drive.");
-      DosFlushAllStreams();
-      return false;
-    }
-    if (DosChdir(g_program.run_path.c_str()) != 0) return false;
-    g_program.run_path += '\\';
-    return true;
-  }
-  std::printf("\nInvalid run drive letter.");
-  std::printf("\nRun drive letter id must be in ['A'..'Z'].");
-  DosFlushAllStreams();
-  return false;
-}
 
 // Step 10: the data containers in their fixed order; the number of the first that fails, or 0.
 int OpenDataContainers() {
@@ -103,7 +79,7 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRA
   TOOLKIT_PATH search_path = ToolkitPathConstruct(argv[0], true);
 
   // 7. The program's own drive and directory.
-  if (!ChangeToProgramDirectory(argv[0])) {
+  if (!ChangeToProgramDirectory(argv[0], true)) {
     std::printf("\nError changing for main directory.\n");
     DosFlushAllStreams();
     return 1;

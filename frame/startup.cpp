@@ -17,6 +17,7 @@
 #include "kits/dos/dos_memory.h"
 #include "kits/dos/dos_path.h"
 #include "kits/dos/dos_system.h"
+#include "kits/sound/snd_kit.h"
 #include "kits/toolkit/toolkit_path.h"
 #include "platform/display_device.h"
 #include "platform/display_start.h"
@@ -105,6 +106,8 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRA
     g_options.sound_on = 0;
   }
   g_program.sound_on = g_program.sound_device != 0 ? 1 : 0;
+  // The log names the sound device of the run (0: none), as the display's start names its mode.
+  SndLog(("device " + std::to_string(g_program.sound_device)).c_str());
 
   // 10. The data containers.
   if (int failed = OpenDataContainers(); failed != 0) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "kits/gfx/gfx_port.h"
 #include "kits/host/host.h"
@@ -84,6 +85,7 @@ int GfxStart(int32_t device_code) {
   if (device_code == GFX_DEVICE_VGA16) host.SetPalette(0, 16, kStandardVgaColours);
   g_started = true;
   GfxResetDefaultPort();
+  host.Log("display", ("start " + std::to_string(device_code)).c_str());
   return 0;
 }
 

@@ -256,44 +256,54 @@ TEST_F(SetupRunTest, DetectReportsAHostWithoutSound) {
 }
 
 TEST_F(SetupRunTest, StartUpFailuresPrintTheirMessageAndCreateNothing) {
-  const std::string config_error = "\nError reading configuration file:  # %d\n\nRun installation program again.";
-  auto config_message = [&](int code) {
+  auto config_message = [](int code) {
     char text[128];
-    std::snprintf(text, sizeof text, config_error.c_str(), code);
+    std::snprintf(text, sizeof text, "\nError reading configuration file:  # %d\n\nRun installation program again.",
+                  code);
     return std::string(text);
   };
+  std::string forty_one;
+  for (int i = 0; i < 41; ++i) forty_one += "; line\r\n";
+  fs::create_directories(base_ / "elsewhere");
   const struct {
     const char* name;
-    std::string config;  // the configuration file's text ("-" for none)
-    const char* remove;  // a file to remove
-    const char* env;
+    const char* key;   // the configuration line to replace (null: none)
+    std::string line;  // its new text ("" removes it), or with no key the whole file ("-": none)
+    const char* remove;
+    std::string env;
     int code;
     std::string out;
   } cases[] = {
-      {"no configuration", "-", nullptr, "", 1, config_message(1)},
-      {"version", "VERSION=101\r\n", nullptr, "", 1, config_message(10)},
-      {"run path", "RUNPATH=C:\\SITES\\\r\n", nullptr, "", 1, config_message(200)},
-      {"sound ports", "SOUNDIRQ=x\r\n", nullptr, "", 1, config_message(14)},
-      {"too long", std::string(90, 'x') + "\r\n", nullptr, "", 1, config_message(2)},
-      {"font container", "", "TARNW.TCF", "", 1, "\nError reading data file #1"},
-      {"no mouse", "", nullptr, "TARNW_NOMOUSE=1", 1, "\nMouse driver not found."},
-      {"small screen", "", nullptr, "TARNW_SCREEN=600x480", 0, ""},
+      {"no configuration", nullptr, "-", nullptr, "", 1, config_message(1)},
+      {"line too long", nullptr, std::string(90, 'x'), nullptr, "", 1, config_message(2)},
+      {"41 lines", nullptr, forty_one, nullptr, "", 1, config_message(3)},
+      {"no version", "VERSION=", "", nullptr, "", 1, config_message(4)},
+      {"run path missing", "RUNPATH=", "RUNPATH=C:\\NOWHERE\\", nullptr, "", 1, config_message(5)},
+      {"install path", "INSTPATH=", "INSTPATH=1:\\", nullptr, "", 1, config_message(6)},
+      {"version", "VERSION=", "VERSION=101", nullptr, "", 1, config_message(10)},
+      {"display", "DISPLAYID=", "DISPLAYID=VESA", nullptr, "", 1, config_message(11)},
+      {"input", "INPUTMODE=", "INPUTMODE=x", nullptr, "", 1, config_message(12)},
+      {"sound", "SOUNDID=", "", nullptr, "", 1, config_message(13)},
+      {"sound ports", "SOUNDIRQ=", "SOUNDIRQ=x", nullptr, "", 1, config_message(14)},
+      {"run path elsewhere", "RUNPATH=", "RUNPATH=C:\\SITES\\", nullptr, "", 1, config_message(200)},
+      {"font container", nullptr, "", "TARNW.TCF", "", 1, "\nError reading data file #1"},
+      {"no mouse", nullptr, "", nullptr, "TARNW_NOMOUSE=1", 1, "\nMouse driver not found."},
+      {"small screen", nullptr, "", nullptr, "TARNW_SCREEN=600x480", 0, ""},
+      {"outside every drive", nullptr, "", nullptr, "TARNW_DRIVE_C='" + (base_ / "elsewhere").string() + "'", 1,
+       "\nInvalid run drive letter.\nRun drive letter id must be in ['A'..'Z']."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteFile(game_ / "tarnw.CFG", old_config_);
-    if (c.config == "-") fs::remove(game_ / "tarnw.CFG");
-    // A damaged key goes in place of its own line; a new line goes in front.
-    if (c.config != "-" && !c.config.empty()) {
-      const std::string key = c.config.substr(0, c.config.find('=') + 1);
-      std::string text = old_config_;
-      const size_t at = text.find(key);
-      if (key.size() > 1 && at != std::string::npos)
-        text.replace(at, text.find('\n', at) - at + 1, c.config);
-      else
-        text = c.config + text;
-      WriteFile(game_ / "tarnw.CFG", text);
+    std::string text = old_config_;
+    if (c.key != nullptr) {
+      const size_t at = text.find(c.key);
+      ASSERT_NE(at, std::string::npos);
+      text.replace(at, text.find('\n', at) - at + 1, c.line.empty() ? "" : c.line + "\r\n");
+    } else if (!c.line.empty()) {
+      text = c.line + "\r\n";
     }
+    fs::remove(game_ / "tarnw.CFG");
+    if (c.line != "-") WriteFile(game_ / "tarnw.CFG", text);
     if (c.remove != nullptr) fs::remove(game_ / c.remove);
     const auto before = Snapshot(game_);
     EXPECT_EQ(Run("setup", "wait 100\n", c.env), c.code);

@@ -4,6 +4,7 @@
 // as they were by Cancel and by a write that fails.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -228,6 +229,10 @@ TEST_F(SetupRunTest, CancelAltF4AndCancelledDialogsLeaveEverythingAsItWas) {
   ASSERT_NE(first, log.end());
   EXPECT_EQ(*(first + 1), "post 10303");
   EXPECT_EQ(Snapshot(game_), before);
+  // The window's close button ends the setup without writing, as Ctrl+Break does.
+  ASSERT_EQ(Run("setup", std::string(kOpenDevices) + "close\nwait 300\n"), 0);
+  EXPECT_FALSE(Logged("post 29007"));
+  EXPECT_EQ(Snapshot(game_), before);
 }
 
 TEST_F(SetupRunTest, AFailedWriteIsReportedAndTheChoiceOfferedAgain) {
@@ -241,6 +246,20 @@ TEST_F(SetupRunTest, AFailedWriteIsReportedAndTheChoiceOfferedAgain) {
   EXPECT_TRUE(Logged("post 29009"));
   EXPECT_EQ(Snapshot(game_), before);
   EXPECT_TRUE(fs::exists(base_ / "shots" / "write_failed.png"));
+
+  // A directory that cannot be written (not to be had as root, whom nothing stops).
+  if (geteuid() == 0) return;
+  fs::remove_all(game_ / "tarnw.CF_");
+  WriteFile(game_ / "tarnw.CF_", "an older backup");
+  const auto writable = Snapshot(game_);
+  fs::permissions(game_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const int code = Run("setup", std::string(kOpenDevices) + "key Alt+A\nuntil window open 0 Error\nwait 200\n" +
+                                    "key Enter\n" + kOpenDevices + "key Alt+C\nwait 300\n");
+  fs::permissions(game_, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(Logged("post 29009"));
+  EXPECT_EQ(Snapshot(game_), writable);
 }
 
 TEST_F(SetupRunTest, DetectReportsAHostWithoutSound) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "datagen/run_directory.h"
+#include "support/golden.h"
 
 namespace fs = std::filesystem;
 
@@ -142,13 +143,13 @@ std::string TypeInto(int y, const std::string& text) {
 }
 
 TEST_F(SetupRunTest, TheChosenDevicesAreWhatTarnwStartsWith) {
-  const std::string script = std::string(kOpenDevices) + kChangeDisplay + "key End\nwait 200\n" + kChangeOk +
-                             kOpenDevices + kChangeInput + kChangeOk + kOpenDevices + kChangeSound +
-                             "key Home\nwait 100\n" + std::string(7, 'x') + kChangeOk + "until window open 10205\n" +
-                             "wait 200\n" + TypeInto(228, "24A") + TypeInto(274, "11") + TypeInto(320, "5") +
-                             kConfigureOk + kAccept;
-  std::string keyed = script;
-  for (size_t at; (at = keyed.find('x')) != std::string::npos;) keyed.replace(at, 1, "key Down\nwait 60\n");
+  std::string downs;
+  for (int i = 0; i < 7; ++i) downs += "key Down\nwait 60\n";
+  const std::string keyed = std::string(kOpenDevices) + "shot devices.png\n" + kChangeDisplay + "key End\nwait 200\n" +
+                            "shot change_display.png\n" + kChangeOk + kOpenDevices + kChangeInput + kChangeOk +
+                            kOpenDevices + kChangeSound + "key Home\nwait 100\n" + downs + kChangeOk +
+                            "until window open 10205\n" + "wait 200\n" + TypeInto(228, "24A") + TypeInto(274, "11") +
+                            TypeInto(320, "5") + "shot configure.png\n" + kConfigureOk + kAccept;
   ASSERT_EQ(Run("setup", keyed), 0) << ReadFile(base_ / "err.txt");
   EXPECT_EQ(Out(), "");
   EXPECT_EQ(ChangedLines(), (std::vector<std::string>{"DISPLAYID=\"Video7, VRAM II\"", "DISPLAYMODE=6932",
@@ -156,6 +157,17 @@ TEST_F(SetupRunTest, TheChosenDevicesAreWhatTarnwStartsWith) {
                                                       "SOUNDADDR=586", "SOUNDIRQ=11", "SOUNDDMA=5"}));
   EXPECT_EQ(ReadFile(game_ / "tarnw.CF_"), old_config_);
   EXPECT_TRUE(Logged("display start 3139"));
+  // The screens as the 16-colour display draws them, the same every run.
+  for (const char* shot : {"devices", "change_display", "configure"}) {
+    const fs::path png = base_ / "shots" / (std::string(shot) + ".png");
+    const std::string bytes = ReadFile(png);
+    ASSERT_FALSE(bytes.empty()) << shot;
+    const uint64_t hash = GoldenHash(GOLDEN_HASH_START, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_TRUE(MatchesGolden(std::string("setup_") + shot, hash, [&](const std::string& path) {
+      std::error_code ec;
+      return fs::copy_file(png, path, fs::copy_options::overwrite_existing, ec);
+    }));
+  }
 
   // TARNW reaches its logo on the devices written.
   ASSERT_EQ(Run("TARNW", "until window open 10201\nwait 100\n"), 0) << Out();

@@ -49,16 +49,28 @@ fs::path TempName(const char* what) {
   return fs::temp_directory_path() / (std::string(what) + std::to_string(random()) + std::to_string(random()));
 }
 
-// One generated run directory with both programs for the whole test process.
+// One generated run directory with both programs for the whole test process, removed
+// again when the process ends.
+class GENERATED_RUN_DIRECTORY {
+ public:
+  GENERATED_RUN_DIRECTORY() : root_(TempName("tarnw-setup-generated-")) {
+    fs::create_directories(root_);
+    EXPECT_EQ(WriteRunDirectory(root_.string()), 0);
+    for (const char* program : {"setup", "TARNW"}) fs::copy_file(fs::path(TARNW_GAME_DIR) / program, root_ / program);
+  }
+  ~GENERATED_RUN_DIRECTORY() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  const fs::path& Root() const { return root_; }
+
+ private:
+  fs::path root_;
+};
+
 const fs::path& Generated() {
-  static const fs::path root = [] {
-    const fs::path dir = TempName("tarnw-setup-generated-");
-    fs::create_directories(dir);
-    EXPECT_EQ(WriteRunDirectory(dir.string()), 0);
-    for (const char* program : {"setup", "TARNW"}) fs::copy_file(fs::path(TARNW_GAME_DIR) / program, dir / program);
-    return dir;
-  }();
-  return root;
+  static const GENERATED_RUN_DIRECTORY generated;
+  return generated.Root();
 }
 
 // Everything a run leaves: the names of the run directory's files with their bytes.

@@ -75,35 +75,15 @@ void Store(int32_t* out, int32_t value) {
 
 // Checks every key in order and fills `values`; the line indexes of the keys found are kept.
 int ValidateConfigLines(CONFIG_VALUES* values) {
-  for (int32_t& line : g_config_file.device_lines) line = -1;
-  for (int32_t& line : g_config_file.option_lines) line = -1;
-
-  int32_t line = -1;
-  const char* version = FindConfigKey("VERSION=", &line);
-  if (version == nullptr) return CFG_ERR_VERSION_MISSING;
-  int32_t number = IsDigit(version[0]) ? ConvertDigits(version) : 0;
-  if (number < 100 || number > CONFIG_VERSION) return CFG_ERR_VERSION;
-
-  std::string run_path;
-  if (!ReadConfigDirectory("RUNPATH=", &run_path, &line)) return CFG_ERR_RUN_PATH;
-  if (!EqualNoCase(run_path, g_program.run_path)) return CFG_ERR_RUN_PATH_MISMATCH;
-  if (!ReadConfigDirectory("INSTPATH=", &values->install_path, &line)) return CFG_ERR_INSTALL_PATH;
-
-  char id[CONFIG_LINE_SIZE];
-  if (!ReadConfigDevice("DISPLAY", id, sizeof id, &values->display_mode,
-                        &g_config_file.device_lines[CFG_DEVICE_DISPLAY_ID],
-                        &g_config_file.device_lines[CFG_DEVICE_DISPLAY_MODE]))
-    return CFG_ERR_DISPLAY;
-  if (!ReadConfigDevice("INPUT", id, sizeof id, &values->input_mode, &g_config_file.device_lines[CFG_DEVICE_INPUT_ID],
-                        &g_config_file.device_lines[CFG_DEVICE_INPUT_MODE]))
-    return CFG_ERR_INPUT;
-  if (!ReadConfigDevice("SOUND", id, sizeof id, &values->sound_mode, &g_config_file.device_lines[CFG_DEVICE_SOUND_ID],
-                        &g_config_file.device_lines[CFG_DEVICE_SOUND_MODE]))
-    return CFG_ERR_SOUND;
-  if (!ReadConfigNumber("SOUNDADDR=", &values->sound_address, &g_config_file.device_lines[CFG_DEVICE_SOUND_ADDR]) ||
-      !ReadConfigNumber("SOUNDIRQ=", &values->sound_irq, &g_config_file.device_lines[CFG_DEVICE_SOUND_IRQ]) ||
-      !ReadConfigNumber("SOUNDDMA=", &values->sound_dma, &g_config_file.device_lines[CFG_DEVICE_SOUND_DMA]))
-    return CFG_ERR_SOUND_PORTS;
+  CONFIG_DEVICE_KEYS keys;
+  if (int result = CheckConfigDeviceKeys(&keys); result != CFG_OK) return result;
+  values->install_path = keys.install_path;
+  values->display_mode = keys.display_mode;
+  values->input_mode = keys.input_mode;
+  values->sound_mode = keys.sound_mode;
+  values->sound_address = keys.sound_address;
+  values->sound_irq = keys.sound_irq;
+  values->sound_dma = keys.sound_dma;
 
   for (int32_t i = 0; i < CFG_OPTION_COUNT; ++i) {
     const OPTION_KEY& option = kOptionKeys[i];
@@ -139,6 +119,38 @@ bool WriteLines(FILE* file) {
 }
 
 }  // namespace
+
+int CheckConfigDeviceKeys(CONFIG_DEVICE_KEYS* keys) {
+  for (int32_t& line : g_config_file.device_lines) line = -1;
+  for (int32_t& line : g_config_file.option_lines) line = -1;
+
+  int32_t line = -1;
+  const char* version = FindConfigKey("VERSION=", &line);
+  if (version == nullptr) return CFG_ERR_VERSION_MISSING;
+  int32_t number = IsDigit(version[0]) ? ConvertDigits(version) : 0;
+  if (number < 100 || number > CONFIG_VERSION) return CFG_ERR_VERSION;
+
+  std::string run_path;
+  if (!ReadConfigDirectory("RUNPATH=", &run_path, &line)) return CFG_ERR_RUN_PATH;
+  if (!EqualNoCase(run_path, g_program.run_path)) return CFG_ERR_RUN_PATH_MISMATCH;
+  if (!ReadConfigDirectory("INSTPATH=", &keys->install_path, &line)) return CFG_ERR_INSTALL_PATH;
+
+  int32_t* lines = g_config_file.device_lines;
+  if (!ReadConfigDevice("DISPLAY", keys->display_id, sizeof keys->display_id, &keys->display_mode,
+                        &lines[CFG_DEVICE_DISPLAY_ID], &lines[CFG_DEVICE_DISPLAY_MODE]))
+    return CFG_ERR_DISPLAY;
+  if (!ReadConfigDevice("INPUT", keys->input_id, sizeof keys->input_id, &keys->input_mode, &lines[CFG_DEVICE_INPUT_ID],
+                        &lines[CFG_DEVICE_INPUT_MODE]))
+    return CFG_ERR_INPUT;
+  if (!ReadConfigDevice("SOUND", keys->sound_id, sizeof keys->sound_id, &keys->sound_mode, &lines[CFG_DEVICE_SOUND_ID],
+                        &lines[CFG_DEVICE_SOUND_MODE]))
+    return CFG_ERR_SOUND;
+  if (!ReadConfigNumber("SOUNDADDR=", &keys->sound_address, &lines[CFG_DEVICE_SOUND_ADDR]) ||
+      !ReadConfigNumber("SOUNDIRQ=", &keys->sound_irq, &lines[CFG_DEVICE_SOUND_IRQ]) ||
+      !ReadConfigNumber("SOUNDDMA=", &keys->sound_dma, &lines[CFG_DEVICE_SOUND_DMA]))
+    return CFG_ERR_SOUND_PORTS;
+  return CFG_OK;
+}
 
 int ReadConfigLines(const char* path) {
   FreeConfigLines();

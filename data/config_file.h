@@ -116,6 +116,25 @@ struct GAME_OPTIONS {
 // The options, owned by the configuration reader.
 extern GAME_OPTIONS g_options;
 
+// The keys both programs read before the options: the paths and the nine device keys.
+struct CONFIG_DEVICE_KEYS {
+  std::string install_path;                // INSTPATH=, with its trailing backslash
+  char display_id[CONFIG_LINE_SIZE] = {};  // DISPLAYID= without its quotes
+  int32_t display_mode = 0;                // DISPLAYMODE=
+  char input_id[CONFIG_LINE_SIZE] = {};    // INPUTID=
+  int32_t input_mode = 0;                  // INPUTMODE=
+  char sound_id[CONFIG_LINE_SIZE] = {};    // SOUNDID=
+  int32_t sound_mode = 0;                  // SOUNDMODE=
+  int32_t sound_address = 0;               // SOUNDADDR=
+  int32_t sound_irq = 0;                   // SOUNDIRQ=
+  int32_t sound_dma = 0;                   // SOUNDDMA=
+};
+
+// Checks VERSION=, RUNPATH=, INSTPATH= and the device keys of the line table in their order
+// and fills `keys`; 0 or the CFG_ERR_ code of the first that fails. The line of each device
+// key found goes to g_config_file.device_lines (the option lines are cleared).
+int CheckConfigDeviceKeys(CONFIG_DEVICE_KEYS* keys);
+
 // Reads the lines of the named file into a new line table; 0, CFG_ERR_NO_MEMORY, CFG_ERR_OPEN,
 // CFG_ERR_LINE_TOO_LONG or CFG_ERR_TOO_MANY_LINES. The table is freed on every failure.
 int ReadConfigLines(const char* path);

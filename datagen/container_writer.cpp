@@ -35,6 +35,18 @@ void CONTAINER_WRITER::Add(const std::string& name, std::vector<uint8_t> data) {
   data_.push_back(std::move(data));
 }
 
+bool CONTAINER_WRITER::Remove(const std::string& name) {
+  const std::string upper = UpperCase(name);
+  for (size_t i = 0; i < names_.size(); ++i) {
+    if (names_[i] == upper) {
+      names_.erase(names_.begin() + static_cast<std::ptrdiff_t>(i));
+      data_.erase(data_.begin() + static_cast<std::ptrdiff_t>(i));
+      return true;
+    }
+  }
+  return false;
+}
+
 std::vector<uint8_t> CONTAINER_WRITER::Build() const {
   if (bad_name_) return {};
   size_t offset = kHeaderSize + kEntrySize * names_.size();

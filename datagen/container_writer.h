@@ -16,6 +16,8 @@ class CONTAINER_WRITER {
   // Adds an entry; the name is stored upper-cased. Adding a name twice replaces the data.
   // A name longer than 12 characters asserts, and spoils the container for Build and Write.
   void Add(const std::string& name, std::vector<uint8_t> data);
+  // Takes an entry out; false when there is none of that name.
+  bool Remove(const std::string& name);
   // Number of entries.
   size_t Count() const { return names_.size(); }
   // The whole container file: the same bytes for the same entries. Empty when a name was

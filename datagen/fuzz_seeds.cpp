@@ -10,6 +10,7 @@
 #include "datagen/byte_writer.h"
 #include "datagen/container_writer.h"
 #include "datagen/rods.h"
+#include "datagen/run_directory.h"
 
 namespace fs = std::filesystem;
 
@@ -124,7 +125,13 @@ bool WriteFuzzSeeds(const std::string& dir) {
   fs::create_directories(root / "rod_record", ec);
   fs::create_directories(root / "tackle_names", ec);
   fs::create_directories(root / "trip_typing", ec);
+  fs::create_directories(root / "setup_config", ec);
   if (ec) return false;
+  // The setup's reader starts from the configuration the generator writes.
+  const std::string config = DefaultConfigurationText();
+  if (!WriteHostFile((root / "setup_config" / "generated.cfg").string(),
+                     std::vector<uint8_t>(config.begin(), config.end())))
+    return false;
   return WriteContainerSeeds(root / "container") && WriteRecordSeeds(root / "record_file") &&
          WriteRodSeeds(root / "rod_record") && WriteTackleNameSeeds(root / "tackle_names") &&
          WriteTypingSeeds(root / "trip_typing");

@@ -234,13 +234,15 @@ const std::vector<HELP_TOPIC> kSetupTopics = {
      "highlighted device. OK takes it; Cancel keeps the previous one."},
     {5, "ChangeSound", "Change Sound Device",
      "Pick the sound device from the list, or No Sound Device to play without sound. The "
-     "comment lines tell more about the highlighted device. A sound card that needs settings "
-     "asks for them next."},
+     "comment lines tell more about the highlighted device. OK on a sound card goes on to its "
+     "settings; Cancel keeps the previous device."},
     {6, "ConfigureSound", "Configure Sound Device",
      "Enter the settings of the sound card: its address (port, in hexadecimal), its interrupt "
      "and its DMA channel.\n\n"
-     "Detect looks for the card and fills in what it finds. Values the card does not use show "
-     "Not Needed.\n\n"
+     "Detect looks for the card through the computer's sound output: when the computer can play "
+     "sound, it fills in the settings the card is usually set to; when it cannot, it tells you it "
+     "is unable to detect the parameters, and you type them yourself. Values the card does not "
+     "use show Not Needed and are left alone.\n\n"
      "Hint: the settings are often printed in the sound card's manual or shown by its own "
      "setup program."},
 };

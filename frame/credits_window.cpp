@@ -143,6 +143,12 @@ void CREDITS_WINDOW::LeaveFront() {
     LoadPicture(g_program.backdrop_picture_name.c_str(), 0, kPictureWidthLimit, kFirstPictureHeightLimit, 0, 0,
                 CREDITS_PICTURE_PAGE, nullptr, 0, 0, 0);
   }
+  // The credits pictures may reach below the backdrop into the strip textures and their
+  // masks: the texture picture goes back too.
+  if (!g_program.texture_picture_name.empty()) {
+    LoadPicture(g_program.texture_picture_name.c_str(), PCX_MODE_MASK, kPictureWidthLimit, kSecondPictureHeightLimit, 0,
+                PROGRAM_TEXTURE_TOP, CREDITS_PICTURE_PAGE, nullptr, 0, 0, PROGRAM_TEXTURE_MASK_OFFSET);
+  }
   // The arrow comes back once the backdrop is in place.
   ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
 }

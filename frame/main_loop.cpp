@@ -5,6 +5,7 @@
 
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
+#include "frame/cursor_device.h"
 #include "frame/error_beep.h"
 #include "frame/install_list.h"
 #include "frame/main_window.h"
@@ -17,25 +18,6 @@
 #include "platform/help/help_viewer.h"
 #include "platform/keyboard_device.h"
 #include "platform/mouse_device.h"
-
-namespace {
-
-// The text caret: created off with the arrow image; the fields that draw it come with them.
-class CURSOR_DEVICE : public TOOLKIT_DEVICE {
- public:
-  CURSOR_DEVICE(int32_t state, int32_t image) : TOOLKIT_DEVICE(DEV_CURSOR, state), image_(image) { installed = 1; }
-  int32_t HandleEvent(const TOOLKIT_EVENT& event) override {
-    if (event.type == DEV_STATE_OFF || event.type == DEV_STATE_ON || event.type == DEV_STATE_HIDE) state = event.type;
-    if (event.type >= DEV_POINTER_FIRST && event.type <= DEV_POINTER_LAST) image_ = event.type;
-    return state;
-  }
-  void Poll() override {}
-
- private:
-  int32_t image_;
-};
-
-}  // namespace
 
 void RunInstallList(const PROGRAM_INSTALLER* installers) {
   for (const PROGRAM_INSTALLER* installer = installers; installer != nullptr && *installer != nullptr; ++installer) {

@@ -11,11 +11,13 @@
 #include "fishing/rod_bend.h"
 #include "frame/install_list.h"
 #include "frame/main_loop.h"
+#include "frame/program_directory.h"
 #include "frame/switches.h"
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_memory.h"
 #include "kits/dos/dos_path.h"
 #include "kits/dos/dos_system.h"
+#include "kits/sound/snd_kit.h"
 #include "kits/toolkit/toolkit_path.h"
 #include "platform/display_device.h"
 #include "platform/display_start.h"
@@ -28,31 +30,6 @@ namespace {
 
 // Formatted start-up messages are written here before they are printed.
 char g_message[256];
-
-// Step 7: change to the program's own drive and directory, leaving the run path with its
-// trailing backslash. Prints the drive messages; false when the step fails.
-bool ChangeToProgramDirectory(const char* program_path) {
-  std::string path = program_path ? program_path : "";
-  size_t slash = path.find_last_of('\\');
-  g_program.run_path = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  if (g_program.run_path.size() >= 2 && g_program.run_path[1] == ':' && g_program.run_path[0] >= 'A' &&
-      g_program.run_path[0] <= 'Z') {
-    int drive = g_program.run_path[0] - 'A' + 1;
-    DosSetDrive(drive);
-    if (DosGetDrive() != drive) {
-      std::printf("\nError changing for run drive.");
-      DosFlushAllStreams();
-      return false;
-    }
-    if (DosChdir(g_program.run_path.c_str()) != 0) return false;
-    g_program.run_path += '\\';
-    return true;
-  }
-  std::printf("\nInvalid run drive letter.");
-  std::printf("\nRun drive letter id must be in ['A'..'Z'].");
-  DosFlushAllStreams();
-  return false;
-}
 
 // Step 10: the data containers in their fixed order; the number of the first that fails, or 0.
 int OpenDataContainers() {
@@ -103,7 +80,7 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRA
   TOOLKIT_PATH search_path = ToolkitPathConstruct(argv[0], true);
 
   // 7. The program's own drive and directory.
-  if (!ChangeToProgramDirectory(argv[0])) {
+  if (!ChangeToProgramDirectory(argv[0], true)) {
     std::printf("\nError changing for main directory.\n");
     DosFlushAllStreams();
     return 1;
@@ -129,6 +106,8 @@ int RunTarnw(int argc, char* argv[], const PROGRAM_INSTALLER* installers, PROGRA
     g_options.sound_on = 0;
   }
   g_program.sound_on = g_program.sound_device != 0 ? 1 : 0;
+  // The log names the sound device of the run (0: none), as the display's start names its mode.
+  SndLog(("device " + std::to_string(g_program.sound_device)).c_str());
 
   // 10. The data containers.
   if (int failed = OpenDataContainers(); failed != 0) {

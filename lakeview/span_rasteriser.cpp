@@ -173,6 +173,9 @@ void SetSpanClip(SCENE& scene, int32_t left, int32_t top, int32_t right, int32_t
   r.clip_bottom = std::clamp(bottom, 0, LAKE_VIEW_ROWS - 1);
 }
 
+// The Credits window puts the texture picture back where the program's state says it lies.
+static_assert(SPAN_TEXTURE_TOP == PROGRAM_TEXTURE_TOP && SPAN_TEXTURE_MASK_OFFSET == PROGRAM_TEXTURE_MASK_OFFSET);
+
 int32_t LoadTextureTiles(SCENE& scene) {
   if (LoadPicture(SPAN_TEXTURE_PICTURE, PCX_MODE_MASK, 640, 480, 0, SPAN_TEXTURE_TOP, SPAN_TEXTURE_PAGE, nullptr, 0, 0,
                   SPAN_TEXTURE_MASK_OFFSET) < 0)
@@ -300,7 +303,8 @@ void DrawStripRow(SCENE& scene, int32_t row, int32_t x0, int32_t x1) {
   h = std::min(h, SPAN_TILE_SIDE);
   const int32_t upper = h / 2, lower = h - upper - 1;
   const GFX_BITMAP& page = *display->PageBitmap(SPAN_TEXTURE_PAGE);
-  const int32_t lower_top = SPAN_TEXTURE_TOP + SPAN_TILE_SIDE + 2 - lower;  // 394 - lower
+  // The lower rows end on the texture's last row (393).
+  const int32_t lower_top = SPAN_TEXTURE_TOP + SPAN_TILE_SIDE - lower;
   for (int32_t px = x0; px <= x1; px += SPAN_TILE_SIDE) {
     const int32_t right = std::min(x1, px + SPAN_TILE_SIDE - 1);
     if (upper > 0)

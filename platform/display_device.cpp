@@ -38,7 +38,8 @@ void WithPort(GFX_PORT* port, BODY body) {
 
 }  // namespace
 
-DISPLAY_DEVICE::DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette) {
+DISPLAY_DEVICE::DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette, int32_t kind) {
+  const bool setup = kind == DISPLAY_KIND_SETUP;
   const int result = GfxStart(device_code == 0 ? GFX_DEVICE_VGA16 : device_code);
   if (result < 0) {
     start_error_ = -result;
@@ -55,13 +56,15 @@ DISPLAY_DEVICE::DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette) {
   DefinePatterns();
   GfxTextAlign(GFX_ALIGN_LEFT, GFX_ALIGN_TOP);
 
-  LoadFonts();
+  LoadFonts(setup ? DISPLAY_SETUP_FONT_COUNT : DISPLAY_FONT_COUNT);
   SelectScreenFont(1);
   cell_width = GfxTextWidth("M", -1);
   cell_height = fonts_[1].cell_height + pre_space + post_space + 4;
 
-  palette_write_buffer_ = new uint16_t[256 * 3];
-  LockMemory(palette_write_buffer_, 256 * 3 * sizeof(uint16_t));
+  if (!setup) {
+    palette_write_buffer_ = new uint16_t[256 * 3];
+    LockMemory(palette_write_buffer_, 256 * 3 * sizeof(uint16_t));
+  }
   for (int32_t i = 0; i < 16; ++i) {
     const int32_t c = ToolkitColour(i, colour_count);
     colour_map_[i] = TOOLKIT_PALETTE{GFX_PATTERN_SOLID, c, c, c, c, c, c};
@@ -71,12 +74,13 @@ DISPLAY_DEVICE::DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette) {
   light_grey_palette = &colour_map_[7];
   dark_grey_palette = &colour_map_[8];
   palette_live = 1;
-  if (keep_palette == 0 && colour_count <= 256) {
+  // The setup's 16 colours are the ones the kit's start leaves in the registers.
+  if (!setup && keep_palette == 0 && colour_count <= 256) {
     const RGB_PALETTE black[256] = {};
     SetPalette(0, colour_count, black);
     palette_live = 0;
   }
-  if (colour_count == 256) SetFixedColours();
+  if (!setup && colour_count == 256) SetFixedColours();
 
   GfxClipRect(screen_port_->port_rect);
   GfxRasterMode(GFX_RASTER_REPLACE);
@@ -85,8 +89,10 @@ DISPLAY_DEVICE::DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette) {
   GfxFillRect(screen_port_->port_rect);
   regions_.push_back(DISPLAY_REGION{1, 0, 0, columns - 1, lines - 1});
 
-  if (!MakeLineBuffer(&screen_line_, columns + 3)) return;
-  screen_line_pixels = screen_line_.image + GFX_IMAGE_HEADER_SIZE;
+  if (!setup) {
+    if (!MakeLineBuffer(&screen_line_, columns + 3)) return;
+    screen_line_pixels = screen_line_.image + GFX_IMAGE_HEADER_SIZE;
+  }
   installed = 1;
 }
 

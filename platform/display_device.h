@@ -23,10 +23,20 @@ struct DISPLAY_FONT_ENTRY {
   GFX_FONT font;  // the kit's reading of the data
 };
 
+// What a display is built for: the game's full display, or the setup program's smaller copy.
+enum : int32_t {
+  DISPLAY_KIND_GAME = 0,
+  DISPLAY_KIND_SETUP = 1,
+};
+// Fonts the setup program's display loads (entries 0 to 2 of the table).
+constexpr int32_t DISPLAY_SETUP_FONT_COUNT = 3;
+
 class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
  public:
-  // Starts the kit on a device code (0 means 3139); see installed and StartError().
-  DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette);
+  // Starts the kit on a device code (0 means 3139); see installed and StartError(). The
+  // setup program's kind (DISPLAY_KIND_SETUP) writes no palette, keeps no screen line buffer
+  // and loads fonts 0 to 2 only.
+  DISPLAY_DEVICE(int32_t device_code, int32_t keep_palette, int32_t kind = DISPLAY_KIND_GAME);
   // Back to text mode, fonts freed, kit stopped (when installed).
   ~DISPLAY_DEVICE() override;
   DISPLAY_DEVICE(const DISPLAY_DEVICE&) = delete;
@@ -254,7 +264,7 @@ class DISPLAY_DEVICE : public TOOLKIT_DISPLAY {
   bool MakeLineBuffer(LINE_BUFFER* buffer, int32_t width);
   void ReleaseLineBuffer(LINE_BUFFER* buffer);
   void WriteHardware(int32_t first, int32_t n, const RGB_PALETTE* colours);
-  void LoadFonts();
+  void LoadFonts(int32_t count);
   void SelectFont(int32_t target, GFX_PORT* port, int32_t font_word);
   void ReadLine(LINE_BUFFER& buffer, int32_t x, int32_t y, int32_t count);
   void WriteLine(LINE_BUFFER& buffer, int32_t x, int32_t y, int32_t count);

@@ -8,6 +8,7 @@
 #include "kits/gfx/gfx_draw.h"
 #include "kits/gfx/gfx_shape.h"
 #include "platform/display_device.h"
+#include "platform/display_fixed_colours.h"
 
 namespace {
 
@@ -27,6 +28,19 @@ TOOLKIT_RECT Intersect(const TOOLKIT_RECT& a, const TOOLKIT_RECT& b) {
 
 bool IsHotKeyMark(char c) { return c == '&' || c == '~'; }
 
+// The toolkit's look names the fixed colours of 256-colour screens; on a 16-colour screen
+// each is drawn as the standard colour that stands for it (the two light greys of the look
+// become the dark grey, so that dimmed text stays apart from the grey face), and any other
+// number by its low bits.
+int32_t SixteenColour(int32_t colour) {
+  constexpr uint8_t kLow[DISPLAY_FIXED_COUNT] = {0, 4, 2, 6, 1, 5, 3, 7, 7, 11};
+  constexpr uint8_t kHigh[DISPLAY_FIXED_COUNT] = {15, 8, 8, 12, 10, 14, 9, 13, 11, 15};
+  const int32_t c = colour & 255;
+  if (c < DISPLAY_FIXED_COUNT) return kLow[c];
+  if (c >= DISPLAY_FIXED_HIGH_FIRST) return kHigh[c - DISPLAY_FIXED_HIGH_FIRST];
+  return c & 15;
+}
+
 }  // namespace
 
 bool DISPLAY_DEVICE::ClipExtent(TOOLKIT_RECT* extent, const TOOLKIT_RECT* clip) const {
@@ -38,6 +52,7 @@ bool DISPLAY_DEVICE::ClipExtent(TOOLKIT_RECT* extent, const TOOLKIT_RECT* clip) 
 int32_t DISPLAY_DEVICE::LookupColor(const TOOLKIT_PALETTE* palette, int32_t which) const {
   if (palette == nullptr) return 0;
   if (colour_count == 2) return which ? palette->mono_foreground : palette->mono_background;
+  if (colour_count == 16) return SixteenColour(which ? palette->colour_foreground : palette->colour_background);
   if (colour_count > 15) return which ? palette->colour_foreground : palette->colour_background;
   return which ? palette->grey_foreground : palette->grey_background;
 }
@@ -91,7 +106,7 @@ void DISPLAY_DEVICE::DrawBitmap(int32_t screen_id, int32_t left, int32_t top, in
       for (int32_t x = 0; x < width; ++x) {
         const uint8_t c = pixels[y * width + x];
         if (c == 255) continue;
-        GfxPenColour(c);
+        GfxPenColour(colour_count == 16 ? SixteenColour(c) : c);
         GfxSetPixel(left + x, top + y);
       }
   });

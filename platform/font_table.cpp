@@ -20,14 +20,15 @@ constexpr int32_t kFirstFont = 1;
 
 }  // namespace
 
-void DISPLAY_DEVICE::LoadFonts() {
+void DISPLAY_DEVICE::LoadFonts(int32_t count) {
   DATA_CONTAINER* container = Container(CONTAINER_FONTS);
   for (int32_t i = 0; i < DISPLAY_FONT_COUNT; ++i) {
     DISPLAY_FONT_ENTRY& entry = fonts_[i];
-    entry.name = g_font_table[i].name;
-    entry.size = g_font_table[i].size_mark;
-    entry.cell_width = g_font_table[i].cell_width;
-    entry.cell_height = g_font_table[i].cell_height;
+    // Entries past `count` stay empty, as the setup program's shorter table has them.
+    entry.name = i < count ? g_font_table[i].name : nullptr;
+    entry.size = i < count ? g_font_table[i].size_mark : 0;
+    entry.cell_width = i < count ? g_font_table[i].cell_width : 0;
+    entry.cell_height = i < count ? g_font_table[i].cell_height : 0;
     entry.font = *GfxBuiltinFont();
     if (entry.size == 0 || entry.name == nullptr || container == nullptr) continue;
     if (container->OpenEntry(entry.name, "rb") == nullptr) continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "kits/gfx/gfx_port.h"
 #include "kits/host/host.h"
@@ -19,6 +20,12 @@ GFX_BITMAP g_screen_bitmap = {};
 uint8_t** g_screen_rows = nullptr;
 bool g_started = false;
 int32_t g_max_colour = 255;
+
+// The colours a 16-colour VGA mode starts with, as 8-bit R, G, B triples.
+constexpr uint8_t kStandardVgaColours[16 * 3] = {
+    0,  0,  0,  0,  0,  170, 0,  170, 0,  0,  170, 170, 170, 0,  0,  170, 0,  170, 170, 85,  0,  170, 170, 170,
+    85, 85, 85, 85, 85, 255, 85, 255, 85, 85, 255, 255, 255, 85, 85, 255, 85, 255, 255, 255, 85, 255, 255, 255,
+};
 
 bool KnownDevice(int32_t code) {
   if (code == GFX_DEVICE_VGA16) return true;
@@ -74,8 +81,11 @@ int GfxStart(int32_t device_code) {
     g_screen_rows[y] = base + static_cast<size_t>(host.ScreenPitch()) * static_cast<size_t>(y);
   g_screen_bitmap = GFX_BITMAP{width, height, 8, 1, host.ScreenPitch(), 0, g_screen_rows, nullptr};
   g_max_colour = device_code == GFX_DEVICE_VGA16 ? 15 : 255;
+  // A 16-colour mode is set with the standard colours in its registers, as the BIOS sets it.
+  if (device_code == GFX_DEVICE_VGA16) host.SetPalette(0, 16, kStandardVgaColours);
   g_started = true;
   GfxResetDefaultPort();
+  host.Log("display", ("start " + std::to_string(device_code)).c_str());
   return 0;
 }
 

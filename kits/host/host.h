@@ -140,6 +140,8 @@ class HOST_BACKEND {
 
   // --- audio ---
 
+  // True when an audio output can be opened (the setup's sound detection asks).
+  virtual bool AudioPresent() { return false; }
   // Opens audio output with signed 16-bit samples; 0 on success, -1 when there is no device.
   virtual int OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) {
     (void)rate;

@@ -84,6 +84,13 @@ HOST_SETTINGS HostParseSettings(const std::function<const char*(const char*)>& l
       WarnBadValue(warnings, "TARNW_NOMOUSE", v, "0 or 1");
     }
   }
+  if (const char* v = get("TARNW_NOAUDIO")) {
+    if (std::string_view(v) == "1") {
+      settings.no_audio = true;
+    } else if (std::string_view(v) != "0") {
+      WarnBadValue(warnings, "TARNW_NOAUDIO", v, "0 or 1");
+    }
+  }
   if (const char* v = get("TARNW_EPOCH")) {
     if (ParseNumber(v, 0, 253402300799LL, &number)) {
       settings.epoch = number;

@@ -8,6 +8,7 @@
 //   TARNW_LOG         file that receives the host log, in either backend (default: none)
 //   TARNW_SCREEN      headless: screen size as WIDTHxHEIGHT (default 640x480)
 //   TARNW_NOMOUSE     headless: "1" means no mouse driver is installed
+//   TARNW_NOAUDIO     headless: "1" means the machine has no audio output
 //   TARNW_EPOCH       headless: calendar time at start, seconds since 1970 (default 834667200)
 //   TARNW_TIME_LIMIT  headless: virtual seconds after which the host ends the run (default 3600)
 #pragma once
@@ -26,6 +27,7 @@ struct HOST_SETTINGS {
   int screen_width = 640;
   int screen_height = 480;
   bool no_mouse = false;
+  bool no_audio = false;
   int64_t epoch = 834667200;  // 1996-06-13 12:00 UTC
   uint32_t time_limit_s = 3600;
 };

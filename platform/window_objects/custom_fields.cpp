@@ -17,6 +17,11 @@ CUSTOM_INTEGER::CUSTOM_INTEGER(int32_t left, int32_t top, int32_t width, int32_t
     : TOOLKIT_INTEGER(left, top, width, value, range, number_flags, object_flags, user_function) {
   style_word_1 = style_1;
   style_word_2 = style_2;
+  // The value 2 in the first style word asks for a hexadecimal field (a card's port).
+  if ((style_1 & CUSTOM_INTEGER_STYLE_HEXADECIMAL) != 0) {
+    this->number_flags |= NMF_HEXADECIMAL;
+    SetValue(Value());
+  }
 }
 
 CUSTOM_GROUP::CUSTOM_GROUP(int32_t left, int32_t top, int32_t width, int32_t height, const char* title,

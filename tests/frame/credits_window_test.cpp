@@ -2,17 +2,24 @@
 // animation's tile sequence, Next, the credits tick, the beeps for stray commands, the
 // About box's Credits button, and the generated credits pictures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/container_table.h"
+#include "data/data_container.h"
+#include "datagen/art/pcx_writer.h"
+#include "datagen/container_writer.h"
 #include "datagen/pictures/credits_art.h"
 #include "frame/about_window.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
+#include "kits/dos/dos_path.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
 #include "platform/ambient_device.h"
 #include "platform/pcx_picture.h"
@@ -214,6 +221,59 @@ TEST_F(CreditsTest, GeneratedPicturesFitTheirPagesAndUseTheCreditsColours) {
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 160; ++x) different += tile_pixel(24, x, y) != tile_pixel(30, x, y);
   EXPECT_GT(different, 20);
+}
+
+TEST_F(CreditsTest, LeavingPutsTheBackdropAndTheStripTexturesBackInPageOne) {
+  // Credits pictures as tall as their limits cover page 1 down through the strip textures;
+  // leaving puts back the backdrop and the texture picture with its mask, as the lake view
+  // left them.
+  const auto flat = [](int32_t width, int32_t height, uint8_t colour) {
+    return EncodePcx(width, height, std::vector<uint8_t>(static_cast<size_t>(width * height), colour),
+                     std::vector<uint8_t>(768, 0));
+  };
+  std::vector<uint8_t> texture_pixels(640 * 32, 0);
+  for (int32_t x = 0; x < 100; ++x) texture_pixels[static_cast<size_t>(5 * 640 + x)] = 70;
+  CONTAINER_WRITER pictures;
+  pictures.Add(CREDITS_FIRST_PICTURE, flat(356, 430, 210));
+  pictures.Add(CREDITS_SECOND_PICTURE, flat(356, 430, 220));
+  pictures.Add("BACKDROP.TWI", flat(640, 359, 100));
+  pictures.Add("TEXTURES.TWI", EncodePcx(640, 32, texture_pixels, std::vector<uint8_t>(768, 0)));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarnw-credits-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  ASSERT_TRUE(pictures.Write((dir / "PICTURES.TCI").string()));
+  ASSERT_EQ(DosMapDrive(8, dir.string()), 0);
+  DATA_CONTAINER container("H:\\PICTURES.TCI");
+  ASSERT_EQ(container.Status(), CONTAINER_READY);
+  DATA_CONTAINER* saved = g_program.containers[CONTAINER_PICTURES];
+  g_program.containers[CONTAINER_PICTURES] = &container;
+  g_program.backdrop_picture_name = "BACKDROP.TWI";
+  g_program.texture_picture_name = "TEXTURES.TWI";
+
+  auto* credits = new CREDITS_WINDOW(125, 51);
+  windows_->Add(credits);
+  Send(credits, CMD_CREDITS_NEXT);
+  EXPECT_EQ(display_->GetPagePixel(CREDITS_PICTURE_PAGE, 10, PROGRAM_TEXTURE_TOP + 5), 220);
+  windows_->Subtract(credits);  // it leaves the front
+  delete credits;
+  const struct {
+    int32_t x, y, colour;
+  } cases[] = {
+      {10, 0, 100},
+      {10, 358, 100},
+      {10, PROGRAM_TEXTURE_TOP + 5, 70},                                 // a texture texel
+      {10, PROGRAM_TEXTURE_TOP + 4, 0},                                  // transparent
+      {10, PROGRAM_TEXTURE_TOP + 5 + PROGRAM_TEXTURE_MASK_OFFSET, 0},    // its mask: drawn
+      {10, PROGRAM_TEXTURE_TOP + 4 + PROGRAM_TEXTURE_MASK_OFFSET, 255},  // and kept
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(display_->GetPagePixel(CREDITS_PICTURE_PAGE, c.x, c.y), c.colour) << c.y;
+  }
+  g_program.backdrop_picture_name.clear();
+  g_program.texture_picture_name.clear();
+  g_program.containers[CONTAINER_PICTURES] = saved;
+  DosMapDrive(8, "");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

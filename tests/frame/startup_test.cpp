@@ -14,6 +14,12 @@
 
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
+#include "datagen/pictures/credits_art.h"
+#include "datagen/pictures/dialog_art.h"
+#include "datagen/pictures/dock_art.h"
+#include "datagen/pictures/intro_art.h"
+#include "datagen/pictures/lake_view_art.h"
+#include "datagen/pictures/map_chart.h"
 #include "datagen/run_directory.h"
 #include "datagen/site/site_map.h"
 #include "datagen/site/site_model.h"
@@ -499,6 +505,35 @@ TEST(StartupTest, NoHotSpotFilesStillReachesTheStartMenu) {
     ASSERT_FALSE(pictures[damaged].empty()) << damaged;
   }
   EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+TEST(StartupTest, MissingLakeViewPicturesAreReportedByTheirCode) {
+  // The picture container as generated but for one of the lake view's start-up pictures.
+  const struct {
+    const char* missing;
+    const char* out;
+  } cases[] = {
+      {"ANGLER01.TWI", "\nError initializing 3d view:  # 201"},
+      {"SPLASH01.TWI", "\nError initializing 3d view:  # 201"},
+      {"MAPPING1.TWI", "\nError initializing 3d view:  # 202"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing);
+    RUN_DIRECTORY run;
+    CONTAINER_WRITER pictures;
+    AddMapPictures(pictures);
+    AddLakeViewPictures(pictures);
+    AddCreditsPictures(pictures);
+    AddIntroPictures(pictures);
+    AddDialogPictures(pictures);
+    AddDockPictures(pictures);
+    ASSERT_TRUE(pictures.Remove(c.missing));
+    fs::remove(run.Root() / "SITES" / "BO_OSTRL.TCI");
+    ASSERT_TRUE(pictures.Write((run.Root() / "SITES" / "BO_OSTRL.TCI").string()));
+    RUN_RESULT r = run.Run();
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, c.out);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // support/golden.h rewrites them and leaves the PNGs to look at).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "kits/host/headless/png_writer.h"
 #include "lakeview/lake_fixture.h"
 #include "lakeview/lake_pixels.h"
+#include "lakeview/lake_view_art.h"
 #include "lakeview/lake_view_poses.h"
 #include "lakeview/scene.h"
 #include "platform/pcx_picture.h"
@@ -164,6 +167,132 @@ TEST_F(LakeViewHarnessTest, GoldenFramesFromTheTenPoses) {
       }));
     }
   }
+}
+
+TEST_F(LakeViewHarnessTest, SheetsAndTheirMasksFillPageZerosOwnRows) {
+  // The splash sheet's masks lie from row 701, past a 480-row page: the sheets load with
+  // page 0's own limits. Every lure and splash sprite has a visible pixel and a mask.
+  const GFX_BITMAP& page = *display_->PageBitmap(0);
+  for (int32_t n : {1, 2, 3, 4, 8, 10, 13, 15, 18, 20, 23, 24, 27}) {
+    SCOPED_TRACE(n);
+    const SPRITE_RECORD& r = scene_->lake.sprites.overlay[n];
+    EXPECT_EQ(r.x0, g_overlay_sheet_records[n].x0 + OVERLAY_SHEET_X);
+    EXPECT_EQ(r.y0, g_overlay_sheet_records[n].y0 + OVERLAY_SHEET_Y);
+    int32_t drawn = 0;
+    for (int32_t y = r.y0; y <= r.y1; ++y) {
+      for (int32_t x = r.x0; x <= r.x1; ++x) {
+        const uint8_t colour = page.rows[y][x], mask = page.rows[y + OVERLAY_MASK_OFFSET][x];
+        EXPECT_EQ(mask, colour == 0 ? 255 : 0) << x << ", " << y;
+        drawn += colour != 0 ? 1 : 0;
+      }
+    }
+    EXPECT_GT(drawn, 0);
+  }
+  // The landing figure's place for boat frame f is that frame's anchor: the figure keeps to
+  // the boat's origin, so the rod's landing offset is the same (-8, 2) in every frame.
+  for (int32_t f = 1; f <= BOAT_FRAME_COUNT; ++f) {
+    const SPRITE_RECORD& place = g_angler_records[ANGLER_LANDING_BASE + 4 * f];
+    EXPECT_EQ(place.x0 - g_boat_frames[f - 1].hot_x, 0) << f;
+    EXPECT_EQ(place.y0 - g_boat_frames[f - 1].hot_y, 0) << f;
+  }
+}
+
+TEST_F(LakeViewHarnessTest, BackdropFollowsTheSkyAndKeepsItsNameForTheCredits) {
+  EXPECT_EQ(scene_->lake.view.backdrop_sky, -1);
+  const struct {
+    int32_t sky;
+    const char* name;
+  } cases[] = {{2, "WATERSKR.TWI"}, {1, "WATERSKY.TWI"}, {0, "WATERSKY.TWI"}, {2, "WATERSKR.TWI"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sky);
+    LAKE_VIEW_POSE pose = LAKE_VIEW_POSES[0];
+    pose.sky = c.sky;
+    Pose(pose);
+    Frame(1);
+    EXPECT_EQ(scene_->lake.view.backdrop_sky, c.sky);
+    EXPECT_STREQ(scene_->lake.view.backdrop_name, c.name);
+    EXPECT_EQ(g_program.backdrop_picture_name, c.name);
+  }
+  EXPECT_EQ(g_program.texture_picture_name, "MAPPING1.TWI");
+}
+
+TEST_F(LakeViewHarnessTest, LureSpriteByCastModeAndTheQueueStartsEmpty) {
+  const struct {
+    int32_t cast_mode, hooked, sprite;
+  } cases[] = {{0, 0, OVERLAY_RESTING_LURE_SPRITE},
+               {0, 1, OVERLAY_LURE_SPRITE},
+               {1, 0, OVERLAY_LURE_SPRITE},
+               {2, 0, OVERLAY_LURE_SPRITE}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cast_mode << ", " << c.hooked);
+    LAKE_VIEW_POSE pose = LAKE_VIEW_POSES[0];
+    pose.cast_mode = c.cast_mode;
+    Pose(pose);
+    scene_->lure_state.hooked_active = c.hooked;
+    // A view's first frame behind an entry the last view left queued.
+    SPRITE_QUEUE& queue = scene_->lake.sprites.queue;
+    queue.restore_count = -1;
+    queue.count = 1;
+    queue.entries[0] = SPRITE_ENTRY{0, 0, 500, 300, 540, 340};
+    Frame(0);
+    const SPRITE_RECORD& r = scene_->lake.sprites.overlay[c.sprite];
+    EXPECT_EQ(queue.entries[0].source_x, r.x0);
+    EXPECT_EQ(queue.entries[0].source_y, r.y0);
+    ASSERT_EQ(queue.restore_count, 1);  // only the new lure, not the stale entry
+    EXPECT_EQ(queue.restore[0][0], scene_->lure_state.screen_ix + r.x0 - r.hot_x);
+    EXPECT_EQ(queue.kept_count, 1);
+  }
+  scene_->lure_state.hooked_active = 0;
+}
+
+TEST_F(LakeViewHarnessTest, RodAlongItsLineOrBehindTheEyeDrawsNoNonsense) {
+  Pose(LAKE_VIEW_POSES[3]);
+  scene_->cast_mode = CAST_MODE_IN_WATER;
+  Frame(0);
+  // The lure straight along the rod (elevation 35, no side angle): no plane to bend in.
+  const float t = (90.0f - 35.0f) / 57.29578f;
+  const VECTOR3 butt{0.0f, -(ROD_REFERENCE_HEIGHT - 0.25f), 0.42f};
+  scene_->lure_state.lure = VECTOR3{0.0f, butt.y - 6.0f * std::cos(t), butt.z + 6.0f * std::sin(t)};
+  RedrawFigureArea(*scene_);
+  const VECTOR3 tip = scene_->lure_state.rod_tip;
+  EXPECT_TRUE(std::isfinite(tip.x) && std::isfinite(tip.y) && std::isfinite(tip.z));
+  EXPECT_EQ(scene_->lake.view.rod_roll, 0.0f);
+  // Every point behind the eye (w negated): nothing of the rod is drawn.
+  const std::vector<uint8_t> before = Frame(0);
+  MATRIX4& clip = scene_->lake.camera.eye_to_clip;
+  const MATRIX4 saved = clip;
+  for (int32_t row = 0; row < 4; ++row) clip.m[4 * row + 3] = -clip.m[4 * row + 3];
+  scene_->DrawRod(0, -1);
+  clip = saved;
+  std::vector<uint8_t> after;
+  for (int32_t y = kTop; y <= kBottom; ++y) {
+    const uint8_t* row = display_->WorkBitmap()->rows[y];
+    after.insert(after.end(), row + kLeft, row + kRight + 1);
+  }
+  EXPECT_EQ(after, before);
+}
+
+TEST_F(LakeViewHarnessTest, AnotherWindowGetsNoFrameAndALowHorizonKeepsTheSkyBandShort) {
+  Pose(LAKE_VIEW_POSES[0]);
+  const std::vector<uint8_t> before = Frame(0);
+  PANEL_WINDOW other{kLeft, kTop, kRight, kBottom};
+  Pose(LAKE_VIEW_POSES[4]);
+  EXPECT_EQ(scene_->DrawLakeView(&other), &panel_);
+  std::vector<uint8_t> after;
+  for (int32_t y = kTop; y <= kBottom; ++y) {
+    const uint8_t* row = display_->WorkBitmap()->rows[y];
+    after.insert(after.end(), row + kLeft, row + kRight + 1);
+  }
+  EXPECT_EQ(after, before);
+  // A horizon 100 rows below the viewport's top (52): the sky band is rows 52 to 132, over
+  // the water's top rows (from 101); the water below it.
+  GFX_BITMAP& work = *display_->WorkBitmap();
+  for (int32_t y = kTop; y <= kBottom; ++y) std::fill(work.rows[y] + kLeft, work.rows[y] + kRight + 1, uint8_t{0});
+  scene_->lake.spans.land = 0;
+  scene_->lake.view.horizon_row = 152;
+  SelectView(*scene_, VIEW_LAKE);  // the other window's call built the raster in its view
+  MergeBackdrop(*scene_);
+  for (int32_t y = kTop; y <= kBottom; ++y) EXPECT_EQ(work.rows[y][300], y <= 132 ? 114 : 45) << y;
 }
 
 }  // namespace

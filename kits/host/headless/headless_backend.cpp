@@ -157,6 +157,7 @@ void HEADLESS_BACKEND::AdvanceMicroseconds(uint64_t us) {
 }
 
 int HEADLESS_BACKEND::OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) {
+  if (settings_.no_audio) return -1;
   if (callback == nullptr || rate < 1000 || rate > 192000 || channels < 1 || channels > 8) return -1;
   audio_callback_ = callback;
   audio_user_ = user;

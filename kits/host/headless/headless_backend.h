@@ -46,6 +46,7 @@ class HEADLESS_BACKEND : public HOST_BACKEND {
   void WaitForInput(uint32_t max_ms) override;
   void Delay(uint32_t ms) override;
 
+  bool AudioPresent() override { return !settings_.no_audio; }
   int OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) override;
   void CloseAudio() override;
   void LockAudio() override { ++audio_lock_depth_; }

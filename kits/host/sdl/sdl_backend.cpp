@@ -69,6 +69,7 @@ class SDL_BACKEND : public HOST_BACKEND {
   void WaitForInput(uint32_t max_ms) override;
   void Delay(uint32_t ms) override;
 
+  bool AudioPresent() override;
   int OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) override;
   void CloseAudio() override;
   void LockAudio() override {
@@ -345,6 +346,11 @@ void SDL_BACKEND::PresentIfDue() {
   screen_dirty_ = false;
   palette_dirty_ = false;
   last_present_ms_ = now;
+}
+
+bool SDL_BACKEND::AudioPresent() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  return SDL_GetNumAudioDevices(0) > 0;
 }
 
 int SDL_BACKEND::OpenAudio(int rate, int channels, HOST_AUDIO_CALLBACK callback, void* user) {

@@ -188,7 +188,8 @@ void TOOLKIT_STRING::Draw() {
   // An item in its list shows as chosen when current or selected there.
   if (item && ((status & (WOS_CURRENT | WOS_SELECTED)) != 0 || ToolkitIsCurrent(this))) state |= PM_SELECTED;
   const TOOLKIT_PALETTE* palette = ToolkitMapPalette(this, state);
-  const int32_t ink = Marked() ? LOOK_RED : PaletteInk(palette);
+  int32_t ink = Marked() ? LOOK_RED : PaletteInk(palette);
+  if (!Marked() && Emphasised() && (state & PM_SELECTED) == 0) ink = LOOK_BLUE;
   int32_t paper = PalettePaper(palette);
   if (!item && (object_flags & WOF_BORDER) == 0 && !Editable()) paper = LOOK_GREY;
 

@@ -14,6 +14,9 @@ constexpr int32_t WOF_LIST_ITEM = 0x0800;
 // A bit of a field's second style word: the text is marked, drawn in red (a clock that
 // warns, say).
 constexpr int16_t STRING_STYLE_MARKED = 0x0004;
+// A bit of a field's second style word: the text is emphasised, drawn in blue unless the
+// field shows as chosen (a device the setup found present, say).
+constexpr int16_t STRING_STYLE_EMPHASISED = 0x0001;
 
 // String flags.
 enum : int32_t {
@@ -42,6 +45,8 @@ class TOOLKIT_STRING : public TOOLKIT_WINDOW_OBJECT {
   bool Editable() const;
   // True when the second style word marks the text (STRING_STYLE_MARKED).
   bool Marked() const { return (style_word_2 & STRING_STYLE_MARKED) != 0; }
+  // True when the second style word emphasises the text (STRING_STYLE_EMPHASISED).
+  bool Emphasised() const { return (style_word_2 & STRING_STYLE_EMPHASISED) != 0; }
   // Draws the field now.
   void Draw();
 

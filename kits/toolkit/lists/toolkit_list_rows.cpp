@@ -50,7 +50,11 @@ void ListDrawRows(const TOOLKIT_WINDOW_OBJECT* owner, const std::vector<TOOLKIT_
     const TOOLKIT_PALETTE* palette = ToolkitMapPalette(owner, state);
     LookFill(id, row, PalettePaper(palette), nullptr);
     const std::string text = ListItemText(item);
-    LookText(id, row.left + 2, row.top + 1, text.c_str(), PaletteInk(palette), PalettePaper(palette), &row, false);
+    // An emphasised string item (a device found present) keeps its blue unless chosen.
+    const auto* string = dynamic_cast<const TOOLKIT_STRING*>(item);
+    const bool emphasised = string != nullptr && string->Emphasised() && !string->Marked() && index != current;
+    const int32_t ink = emphasised ? int32_t{LOOK_BLUE} : PaletteInk(palette);
+    LookText(id, row.left + 2, row.top + 1, text.c_str(), ink, PalettePaper(palette), &row, false);
     if (index == current && (owner->status & WOS_CURRENT) != 0) LookFocus(id, row, nullptr);
   }
   if (y <= area.bottom) {

@@ -190,15 +190,23 @@ int TRIP_STATE::TackleBoxChanged(const TACKLE_BOX& copy) const {
   return 0;
 }
 
+int32_t TRIP_STATE::TackleItemOfLure(int32_t lure_index) const {
+  if (lures == nullptr || lure_index < 0 || lure_index >= lure_count) return -1;
+  for (int32_t i = 0; i < tackle_box.item_count && i < TACKLE_BOX_ITEMS; ++i) {
+    if (CompareNoCase(tackle_box.items[i].lure, lures[lure_index].base, sizeof tackle_box.items[i].lure) == 0) return i;
+  }
+  return -1;
+}
+
 int32_t TRIP_STATE::TackleItemLureIndex(int32_t item) const {
-  if (item == -1) item = selected_tackle_item;
+  if (item == -1) item = TackleItemOfLure(selected_tackle_item);
   if (item < 0 || item >= tackle_box.item_count) return -1;
   return FindRecordListEntry(tackle_box.items[item].lure, lure_count, lures, 2);
 }
 
 const char* TRIP_STATE::FormatTackleItem(int32_t item) const {
   g_program.trip_text[0] = '\0';
-  if (item == -1) item = selected_tackle_item;
+  if (item == -1) item = TackleItemOfLure(selected_tackle_item);
   if (item < 0 || item >= tackle_box.item_count) return g_program.trip_text;
   std::snprintf(g_program.trip_text, sizeof g_program.trip_text, "%s (%d)",
                 LureDescription(tackle_box.items[item].lure), tackle_box.items[item].count);

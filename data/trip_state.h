@@ -206,10 +206,12 @@ struct TRIP_STATE : TRIP_FILE_FIELDS {
   int32_t RemoveLureFromBox(int32_t lure_index);
   // 1 when the contents differ from the copy (names, categories and limits aside).
   int TackleBoxChanged(const TACKLE_BOX& copy) const;
-  // The lure list index of an item (-1: the selected item), or -1.
+  // The lure list index of an item (-1: the item of the selected tackle lure), or -1.
   int32_t TackleItemLureIndex(int32_t item) const;
-  // "Fathead Minnows (12)" for an item (-1: the selected item).
+  // "Fathead Minnows (12)" for an item (-1: the item of the selected tackle lure).
   const char* FormatTackleItem(int32_t item) const;
+  // The item that holds a listed lure, or -1 when the box has none of it.
+  int32_t TackleItemOfLure(int32_t lure_index) const;
   // Lists the lures of a category for the bait shop (at most 100).
   void FilterLuresByCategory(int32_t category);
   // Reads the shop text of a lure ("LURE035"), or empties it for null.
@@ -249,6 +251,8 @@ struct TRIP_STATE : TRIP_FILE_FIELDS {
   int32_t sorted_index[LIVE_WELL_CAPACITY] = {};
   char tip_text[TRIP_TEXT_SIZE] = {};
   int32_t tackle_changed = {};
+  // The bait shop's two selections are lure list (catalogue) indexes, -1 for none: the lure
+  // chosen in the shop's list, and the lure whose item is chosen in the box's list.
   int32_t selected_shop_lure = {};
   int32_t selected_tackle_item = {};
   int32_t filtered_count = {};

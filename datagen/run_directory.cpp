@@ -11,11 +11,13 @@
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
+#include "datagen/pictures/bait_shop_art.h"
 #include "datagen/pictures/credits_art.h"
 #include "datagen/pictures/dialog_art.h"
 #include "datagen/pictures/dock_art.h"
 #include "datagen/pictures/intro_art.h"
 #include "datagen/pictures/lake_view_art.h"
+#include "datagen/pictures/lure_art.h"
 #include "datagen/pictures/map_chart.h"
 #include "datagen/site/site_entries.h"
 #include "datagen/sounds.h"
@@ -112,6 +114,8 @@ int WriteRunDirectory(const std::string& dir) {
   AddIntroPictures(containers[CONTAINER_PICTURES].contents);
   AddDialogPictures(containers[CONTAINER_PICTURES].contents);
   AddDockPictures(containers[CONTAINER_PICTURES].contents);
+  AddBaitShopPictures(containers[CONTAINER_PICTURES].contents);
+  AddLurePictures(containers[CONTAINER_PICTURES].contents);
   AddTextEntries(containers[CONTAINER_TEXTS].contents);
   AddCatalogueEntries(containers[CONTAINER_EQUIPMENT].contents);
   AddSoundEntries(containers[CONTAINER_SOUNDS].contents);

@@ -104,7 +104,6 @@ MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_
 MAIN_WINDOW::~MAIN_WINDOW() {
   // The run ends right after the window manager deletes this window: freeing here keeps
   // leak checks quiet without changing what the program does.
-  delete trip_state;
   // Items the no-trip bar left out are held by the window alone.
   for (TOOLKIT_PULL_DOWN_ITEM*& item : menu_items) {
     if (item == nullptr || menu_bar == nullptr) continue;
@@ -112,6 +111,10 @@ MAIN_WINDOW::~MAIN_WINDOW() {
     if (std::find(held.begin(), held.end(), item) == held.end()) delete item;
     item = nullptr;
   }
+  // The place's view goes before the trip: the bait shop's settles the visit on the clock.
+  DestroyChildren();
+  menu_bar = nullptr;
+  delete trip_state;
   for (RECORD_LIST* list : {&anglers, &sites, &lures, &rods, &reels, &lines, &tackle_boxes, &notebooks}) FreeList(list);
 }
 

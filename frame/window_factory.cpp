@@ -1,7 +1,5 @@
 // The window factory and the place controller of the main window: building windows by id,
 // centring dialogs, and switching the place shown with its view, colours, sound and start.
-#include <cstring>
-
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
@@ -54,8 +52,9 @@ void StopBackgroundLoop() {
   g_program.background_loop_voice = -1;
 }
 
-// A record never saved has "+" as its base, and a reset one an empty base.
-bool HasNoFileName(const char* base) { return base[0] == '\0' || std::strcmp(base, "+") == 0; }
+// Only a reset record has no file name: a new one ("+") has its name, and the file dialogs
+// then offer to save it under a name of the player's.
+bool HasNoFileName(const char* base) { return base[0] == '\0'; }
 
 constexpr TOOLKIT_RECT kViewArea{VIEW_AREA_LEFT, VIEW_AREA_TOP, VIEW_AREA_RIGHT, VIEW_AREA_BOTTOM};
 

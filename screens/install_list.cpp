@@ -4,6 +4,7 @@
 #include "frame/startup.h"
 #include "kits/dos/dos_crt.h"
 #include "lakeview/scene_subjects.h"
+#include "screens/bait_shop.h"
 #include "screens/dock_view.h"
 #include "screens/intro_windows.h"
 #include "screens/tool_bar.h"
@@ -16,6 +17,7 @@ const PROGRAM_INSTALLER kInstallers[] = {
     InstallTripSetupDialogs,  // New Fishing Trip, its edit dialogs and the Trip menu
     InstallTripWindows,       // the tool bar, the Action menu and the clock field
     InstallDockView,          // the dock
+    InstallBaitShopWindows,   // the bait shop, the Tackle Box and its file dialog
     nullptr,
 };
 

@@ -13,6 +13,7 @@
 #include "platform/window_objects/custom_button.h"
 #include "platform/window_objects/custom_string.h"
 #include "platform/window_objects/custom_window.h"
+#include "screens/equipment_dialog.h"
 
 namespace {
 
@@ -85,8 +86,12 @@ void RedrawCastPanels(MAIN_WINDOW* main_window) {
 }  // namespace
 
 TOOLKIT_WINDOW_OBJECT* BuildTripWindows(MAIN_WINDOW* main_window, int32_t id) {
-  if (main_window == nullptr || id != WIN_TOOL_BAR) return nullptr;  // 10221-10227: their own builders
-  return BuildToolBar(main_window);
+  if (main_window == nullptr) return nullptr;
+  switch (id) {
+    case WIN_TOOL_BAR: return BuildToolBar(main_window);
+    case WIN_EQUIPMENT: return BuildEquipmentDialog(main_window);
+    default: return nullptr;  // the other in-trip dialogs are not built yet
+  }
 }
 
 void AddRepellentButton(MAIN_WINDOW* main_window, TOOLKIT_WINDOW_OBJECT* tool_bar) {

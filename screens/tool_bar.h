@@ -42,8 +42,8 @@ constexpr int32_t TOOL_BAR_REPELLENT_X = 398;
 // The clock field: where it stands, its width and its longest text.
 constexpr int32_t CLOCK_FIELD_X = 454, CLOCK_FIELD_Y = 9, CLOCK_FIELD_WIDTH = 126, CLOCK_FIELD_LENGTH = 40;
 
-// Builds the tool bar (10220); the in-trip dialogs (10221-10227) come with their own
-// builders and give null, as every other id does.
+// Builds the tool bar (10220) and the Equipment dialog (10221); the other in-trip dialogs
+// (10222-10227) are not built yet and give null, as every other id does.
 TOOLKIT_WINDOW_OBJECT* BuildTripWindows(MAIN_WINDOW* main_window, int32_t id);
 // Makes the repellent button, keeps it in the main window and adds it to the tool bar.
 void AddRepellentButton(MAIN_WINDOW* main_window, TOOLKIT_WINDOW_OBJECT* tool_bar);

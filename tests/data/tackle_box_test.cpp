@@ -111,8 +111,26 @@ TEST_F(TackleBoxTest, ItemsStaySortedByDescriptionAndRemovalKeepsTheOrder) {
   EXPECT_EQ(trip_->RemoveLureFromBox(SPOON), -1);
   EXPECT_STREQ(trip_->FormatTackleItem(1), "Minnows (12)");
   EXPECT_EQ(trip_->TackleItemLureIndex(2), CRANK);
-  trip_->selected_tackle_item = 3;
+}
+
+TEST_F(TackleBoxTest, TheSelectedTackleItemIsALureListIndex) {
+  // The bait shop keeps the lure chosen in the box's list by its lure list index, so the
+  // selection stays on its lure when the items move on an add or a removal.
+  Add(POPPER, 1);
+  Add(JIG, 2);
+  trip_->selected_tackle_item = JIG;
+  EXPECT_EQ(trip_->TackleItemOfLure(JIG), 1);
   EXPECT_EQ(trip_->TackleItemLureIndex(-1), JIG);
+  EXPECT_STREQ(trip_->FormatTackleItem(-1), "Yellow Jig (2)");
+  Add(CRANK, 1);  // sorts in before the jig
+  EXPECT_EQ(trip_->TackleItemOfLure(JIG), 2);
+  EXPECT_EQ(trip_->TackleItemLureIndex(-1), JIG);
+  trip_->selected_tackle_item = SPOON;  // a lure the box does not hold
+  EXPECT_EQ(trip_->TackleItemOfLure(SPOON), -1);
+  EXPECT_EQ(trip_->TackleItemLureIndex(-1), -1);
+  EXPECT_STREQ(trip_->FormatTackleItem(-1), "");
+  trip_->selected_tackle_item = 99;
+  EXPECT_EQ(trip_->TackleItemLureIndex(-1), -1);
 }
 
 TEST_F(TackleBoxTest, ComparisonIgnoresNamesAndCategories) {

@@ -1,7 +1,9 @@
 // The road from the logo to the dock, walked by the real TARNW headless from its script
 // (tests/frame/trip_road.txt) on a fixed calendar and the virtual clock: a new angler, a
 // date, a time and a weather chosen in their dialogs, the trip started, the dock's empty
-// tackle box question and its way to the map not built yet, and Exit by the road out.
+// tackle box question; the bait shop, where a new tackle box is filled and saved, the
+// repellent picked up twice and Equipment refuses a lure off the water; the dock again,
+// its way to the map not built yet, and Exit by the road out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -60,7 +62,7 @@ class TripRoadTest : public testing::Test {
   fs::path base_, game_;
 };
 
-TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
+TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndTheBaitShopAndOutByTheRoad) {
   ASSERT_EQ(Run(fs::path(TARNW_SOURCE_DIR) / "tests" / "frame" / "trip_road.txt"), 0) << ReadFile(base_ / "err.txt");
   EXPECT_EQ(ReadFile(base_ / "err.txt"), "");
   const std::vector<std::string> log = Lines(ReadFile(base_ / "run.log"));
@@ -83,7 +85,55 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
       "post 29901",          // ...after the empty tackle box's question, answered OK
       "post 10270",
       "beep toolkit",  // the map is not built yet: the player stays on the dock
-      "post 12006",    // the road out
+      "post 12004",    // the bait shop's door
+      "post 10260",
+      "sound play 601",  // in through the door
+      "post 12201",
+      "sound play 602",
+      "sound play 362",
+      "sound play 999",  // the shop's loop
+      "post 12203",      // the tackle on the counter
+      "window open 10261 Tackle Box",
+      "post 25003",  // the box has no file yet: its file dialog at once
+      "window open 10262 Tackle Box File",
+      "post 25102",  // New
+      "window close 10262 Tackle Box File",
+      "post 25011",  // the file dialog's notice to the Tackle Box
+      "post 25002",  // a crankbait chosen, two added
+      "post 25005",
+      "post 25005",
+      "post 25001",  // the live baits
+      "post 25002",
+      "post 25005",  // three night crawlers
+      "post 25005",
+      "post 25005",
+      "post 25003",  // the box's own button
+      "window open 10262 Tackle Box File",
+      "post 25104",  // Save
+      "window close 10262 Tackle Box File",
+      "post 25011",
+      "post 25007",  // OK keeps the box
+      "window close 10261 Tackle Box",
+      "post 12204",  // the repellent...
+      "post 12204",  // ...and again
+      "sound play 503",
+      "window open 0 Zelko Tarnwick",  // "Anymore and you'll sink!"
+      "post 11004",                    // Equipment from the tool bar
+      "window open 10221 Equipment",
+      "post 20001",  // the night crawlers chosen
+      "post 20002",  // OK: refused off the water
+      "window open 0 Equipment",
+      "post 20003",  // Cancel
+      "window close 10221 Equipment",
+      "post 12202",  // out by the screen door
+      "sound play 601",
+      "post 10230",
+      "sound stop",  // the shop's loop ends with its view
+      "post 12001",  // the dock again
+      "post 12005",  // the boat: with lures in the box nothing is asked
+      "post 10270",
+      "beep toolkit",
+      "post 12006",  // the road out
       "post 10000",
       "sound play 577",
       "post 1000",
@@ -100,7 +150,35 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
   EXPECT_EQ(angler.compare(16, 12, std::string("Test Angler\0", 12)), 0);
   EXPECT_EQ(angler[48], 1);
   EXPECT_EQ(angler[52], 1);
-  for (int shot = 1; shot <= 14; ++shot) {
+  // The saved tackle box, read back: type 3, version 4, "Lake Box"; 2 lure units, 3 of live
+  // bait, two items sorted by description (Baby Red Crankbait 2 of 4, Nightcrawlers 3 of 12).
+  const std::string box = ReadFile(game_ / "EQUIPMT" / "LAKE_BOX.TAC");
+  ASSERT_EQ(box.size(), 48u + 12u + 2u * 26u);
+  const auto i32 = [&](size_t at) {
+    return static_cast<int32_t>(static_cast<uint8_t>(box[at]) | static_cast<uint8_t>(box[at + 1]) << 8 |
+                                static_cast<uint8_t>(box[at + 2]) << 16 | static_cast<uint8_t>(box[at + 3]) << 24);
+  };
+  EXPECT_EQ(box.compare(0, 6, std::string("TARNW\0", 6)), 0);
+  EXPECT_EQ(box[6], 3);
+  EXPECT_EQ(box[8], 4);
+  EXPECT_EQ(box.compare(16, 9, std::string("Lake Box\0", 9)), 0);
+  EXPECT_EQ(i32(48), 2);
+  EXPECT_EQ(i32(52), 3);
+  EXPECT_EQ(i32(56), 2);
+  const struct {
+    const char* lure;
+    int32_t category, count, limit;
+  } items[] = {{"LURE003", 0, 2, 4}, {"LURE036", 7, 3, 12}};
+  for (size_t i = 0; i < 2; ++i) {
+    const size_t at = 60 + 26 * i;
+    SCOPED_TRACE(items[i].lure);
+    EXPECT_EQ(box.compare(at, 8, std::string(items[i].lure) + std::string(1, '\0')), 0);
+    EXPECT_EQ(i32(at + 14), items[i].category);
+    EXPECT_EQ(i32(at + 18), items[i].count);
+    EXPECT_EQ(i32(at + 22), items[i].limit);
+  }
+  for (int shot = 1; shot <= 24; ++shot) {
+    if (shot == 14) continue;  // the exit question is the last, 24
     bool found = false;
     for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
       found =

@@ -268,8 +268,9 @@ TEST_F(WindowFactoryTest, FishingAndOtherWindowsOpenWithTheirFollowers) {
   EXPECT_EQ(main_->help_context, HELP_CONTEXT_FISHING);
   EXPECT_TRUE(ShowsBuffer(1, 192));
   EXPECT_EQ(Drain(), (std::vector<int32_t>{CMD_DOCK_ENTER, CMD_ENTER_MAP, CMD_ENTER_FISHING}));
-  strcpy(main_->trip_state->notebook.base, "+");
-  strcpy(main_->trip_state->tackle_box.base, "MYBOX");
+  // A reset notebook has no file name; a new tackle box ("+") has its own.
+  strcpy(main_->trip_state->notebook.base, "");
+  strcpy(main_->trip_state->tackle_box.base, "+");
   struct CASE {
     int32_t id;
     std::vector<int32_t> built, posted;

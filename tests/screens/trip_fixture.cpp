@@ -11,7 +11,8 @@
 namespace {
 
 // The effects the trip screens play, besides the preloads and the exit comment.
-const std::vector<int32_t> kEffects = {65, 216, 500, 501, 502, 521, 522, 523, 524, 525, 574, 756, 757, 758, 31, 704};
+const std::vector<int32_t> kEffects = {65,  216, 500, 501, 502, 521, 522, 523, 524, 525, 574, 756,
+                                       757, 758, 31,  704, 67,  601, 602, 362, 999, 503, 547};
 
 // Every button of a window and of the windows inside it.
 void CollectButtons(const UIW_WINDOW* window, std::vector<TOOLKIT_BUTTON*>* buttons) {
@@ -42,6 +43,8 @@ const CONTAINER_WRITER& TRIP_SCREENS_TEST::Pictures() {
     CONTAINER_WRITER w;
     AddDialogPictures(w);
     AddDockPictures(w);
+    AddBaitShopPictures(w);
+    AddLurePictures(w);
     return w;
   }();
   return writer;
@@ -78,6 +81,7 @@ void TRIP_SCREENS_TEST::SetUp() {
   InstallTripSetupDialogs();
   InstallTripWindows();
   InstallDockView();
+  InstallBaitShopWindows();
 }
 
 void TRIP_SCREENS_TEST::TearDown() {

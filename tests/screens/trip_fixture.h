@@ -1,8 +1,8 @@
 // The fixture of the trip screens: drive D: as the run path with the user folders and the
-// anglers given, a picture container with the generated calendar, weather and dock
-// pictures, the palette buffers and the seven pages, a running sound manager, the clock
-// device, the main window with the trip set-up, the tool bar and the dock installed, and a
-// stand-in player that answers question boxes.
+// anglers given, a picture container with the generated calendar, weather, dock, bait shop
+// and lure pictures, the palette buffers and the seven pages, a running sound manager, the
+// clock device, the main window with the trip set-up, the tool bar, the dock and the bait
+// shop installed, and a stand-in player that answers question boxes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,8 +17,10 @@
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "datagen/container_writer.h"
+#include "datagen/pictures/bait_shop_art.h"
 #include "datagen/pictures/dialog_art.h"
 #include "datagen/pictures/dock_art.h"
+#include "datagen/pictures/lure_art.h"
 #include "frame/app_window_manager.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
@@ -26,6 +28,7 @@
 #include "kits/toolkit/controls/toolkit_button.h"
 #include "kits/toolkit/toolkit_test_fixture.h"
 #include "platform/ambient_device.h"
+#include "screens/bait_shop.h"
 #include "screens/dock_view.h"
 #include "screens/tool_bar.h"
 #include "screens/trip_setup.h"

@@ -28,6 +28,6 @@ cut edit_date.png 07_edit_date_june.png 78 94 484 291
 cut edit_time.png 08_edit_time.png 153 179 333 122
 cut edit_weather.png 09_edit_weather.png 170 132 299 215
 cut tackle_box_question.png 12_tackle_box_question.png 146 169 347 142
-cut exit_question.png 14_exit_question.png 146 169 347 142
+cut exit_question.png 24_exit_question.png 146 169 347 142
 cp "$tmp/shots/11_dock.png" "$out/dock_sunny.png"
 cp "$tmp/shots/dock_cloudy.png" "$tmp/shots/dock_rainy.png" "$out/"

@@ -5,6 +5,7 @@
 #include "kits/dos/dos_crt.h"
 #include "lakeview/scene_subjects.h"
 #include "screens/dock_view.h"
+#include "screens/fishing_screens.h"
 #include "screens/intro_windows.h"
 #include "screens/tool_bar.h"
 #include "screens/trip_setup.h"
@@ -16,11 +17,12 @@ const PROGRAM_INSTALLER kInstallers[] = {
     InstallTripSetupDialogs,  // New Fishing Trip, its edit dialogs and the Trip menu
     InstallTripWindows,       // the tool bar, the Action menu and the clock field
     InstallDockView,          // the dock
+    InstallFishingScreens,    // the map and fishing screens and the catch dialogs
     nullptr,
 };
 
-// Start-up step 19: the scene, its lake and its subjects.
-const PROGRAM_SCENE_MAKER kSceneMaker = MakeLakeScene;
+// Start-up step 19: the scene, its lake and its subjects, and the fishing screen's console.
+const PROGRAM_SCENE_MAKER kSceneMaker = MakeFishingScene;
 
 }  // namespace
 

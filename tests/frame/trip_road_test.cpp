@@ -1,7 +1,7 @@
 // The road from the logo to the dock, walked by the real TARNW headless from its script
 // (tests/frame/trip_road.txt) on a fixed calendar and the virtual clock: a new angler, a
 // date, a time and a weather chosen in their dialogs, the trip started, the dock's empty
-// tackle box question and its way to the map not built yet, and Exit by the road out.
+// tackle box question, the map and back to the dock, and Exit by the road out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -82,8 +82,10 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
       "post 12005",          // the boat...
       "post 29901",          // ...after the empty tackle box's question, answered OK
       "post 10270",
-      "beep toolkit",  // the map is not built yet: the player stays on the dock
-      "post 12006",    // the road out
+      "post 11201",  // the map
+      "post 11001",  // the tool bar's dock button
+      "post 12002",  // back at the dock
+      "post 12006",  // the road out
       "post 10000",
       "sound play 577",
       "post 1000",

@@ -114,21 +114,31 @@ void Dial(ART_CANVAS& c, int32_t cx, int32_t cy, int32_t inner, int32_t outer) {
   }
 }
 
-// The cast button: a reel seen from its side on a round face, lit from the top left.
+// The cast button: a round face lit from the top left, light where the program writes its
+// caption, with a small reel seen from its side below the caption.
 void CastButton(ART_CANVAS& c, int32_t x0, int32_t y0, bool pressed) {
-  const int32_t cx = x0 + 19 + (pressed ? 1 : 0), cy = y0 + 19 + (pressed ? 1 : 0);
+  const int32_t shift = pressed ? 1 : 0;
+  const int32_t cx = x0 + 19 + shift, cy = y0 + 19 + shift;
   c.FillPixelEllipse(x0 + 19, y0 + 19, 19, 19, kShadow);
   for (int32_t y = -18; y <= 18; ++y) {
     for (int32_t x = -18; x <= 18; ++x) {
-      if (x * x + y * y > 18 * 18) continue;
-      const double light = pressed ? 0.35 - 0.012 * (x + y) : 0.6 - 0.018 * (x + y);
-      c.Shade(cx + x, cy + y, kReelRamp, std::clamp(light, 0.0, 1.0));
+      if (x * x + y * y > 17 * 17) continue;
+      const double light = (pressed ? 0.35 : 0.6) - 0.02 * (x + y);
+      const double t = DitherThreshold(cx + x, cy + y);
+      c.Plot(cx + x, cy + y, light > 0.75 + 0.25 * t ? kWhite : light < 0.1 + 0.3 * t ? kGrey : kFace);
     }
   }
-  c.FramePixelEllipse(cx, cy, 12, 12, kShadow);
-  c.FramePixelEllipse(cx, cy, 5, 5, kBlack);
-  c.Line(cx + 5, cy, cx + 11, cy - 7, kBlack);
-  c.FillRect(cx + 10, cy - 9, cx + 13, cy - 6, kRed);
+  // The reel: spool, rim and handle in the reel's ramp.
+  const int32_t rx = cx + 1, ry = cy + 10;
+  for (int32_t y = -5; y <= 5; ++y) {
+    for (int32_t x = -5; x <= 5; ++x) {
+      if (x * x + y * y <= 25) c.Shade(rx + x, ry + y, kReelRamp, std::clamp(0.7 - 0.06 * (x + y), 0.0, 1.0));
+    }
+  }
+  c.FramePixelEllipse(rx, ry, 5, 5, kBlack);
+  c.Plot(rx, ry, kBlack);
+  c.Line(rx + 3, ry - 3, rx + 8, ry - 7, kBlack);
+  c.FillRect(rx + 8, ry - 8, rx + 10, ry - 6, kRed);
 }
 
 void DragButton(ART_CANVAS& c, int32_t x0, int32_t y0, char mark, bool pressed) {
@@ -162,7 +172,7 @@ void Console(ART_CANVAS& c) {
   }
   DragButton(c, 310, 72, '-', false);
   DragButton(c, 392, 72, '+', false);
-  Text(c, 340, 82, "DRAG", kNavy);
+  Text(c, 362 - TextWidth("DRAG") / 2, 87, "DRAG", kWhite);
   const char* labels[3] = {"SPEED", "TENSION", "LINE OUT"};
   for (int32_t i = 0; i < 3; ++i) {
     const int32_t y = 14 + 30 * i;

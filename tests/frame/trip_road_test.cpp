@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +104,65 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
   EXPECT_EQ(angler[48], 1);
   EXPECT_EQ(angler[52], 1);
   for (int shot = 1; shot <= 14; ++shot) {
+    bool found = false;
+    for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
+      found =
+          found || entry.path().filename().string().rfind((shot < 10 ? "0" : "") + std::to_string(shot) + "_", 0) == 0;
+    }
+    EXPECT_TRUE(found) << "shot " << shot;
+  }
+}
+
+// The road onto the lake (tests/frame/fishing_road.txt): the map with a target, the zooms and
+// the boat trip there, the fishing screen, a cast with no lure tied on, the position and
+// drag buttons, back to the map, and Exit.
+TEST_F(TripRoadTest, FromTheDockOverTheMapToTheFishingScreenAndBack) {
+  ASSERT_EQ(Run(fs::path(TARNW_SOURCE_DIR) / "tests" / "frame" / "fishing_road.txt"), 0) << ReadFile(base_ / "err.txt");
+  EXPECT_EQ(ReadFile(base_ / "err.txt"), "");
+  const std::vector<std::string> log = Lines(ReadFile(base_ / "run.log"));
+  const std::vector<std::string> road = {
+      "post 12001",      // the dock
+      "post 10270",      // the boat, after the empty tackle box's question
+      "post 11201",      // the map
+      "post 11215",      // a click on open water...
+      "post 29001",      // ...sets the target
+      "post 11210",      // zoom in
+      "sound play 360",  // with its sound
+      "post 11209",      // zoom out
+      "post 11213",      // the trip
+      "sound play 90",   // the motor's start,
+      "sound queue 91",  // its run
+      "sound queue 92",  // and its stop
+      "post 29001",      // the map drawn at the arrival
+      "post 11003",      // the tool bar's cast button
+      "post 10281",      // the fishing screen
+      "post 11101",      // entered
+      "post 11102",      // the cast button
+      "window open 0",   // no lure: the message
+      "post 11106",      // the boat turned right
+      "sound play 998",  // under motor
+      "post 29001",      // and the view drawn again
+      "post 11109",      // the view turned left
+      "post 11103",      // drag up
+      "post 11103",      // drag up
+      "post 11104",      // drag down
+      "post 11002",      // the tool bar's map button
+      "post 10270",      // the map again
+      "post 10000",      // Alt+F4
+      "post 1000",       // answered OK: the program ends
+  };
+  size_t at = 0;
+  for (const std::string& milestone : road) {
+    while (at < log.size() && log[at].rfind(milestone, 0) != 0) ++at;
+    ASSERT_LT(at, log.size()) << "not logged in its place: " << milestone;
+    ++at;
+  }
+  // The view turned without the motor: no motor sound between the turn and the drag.
+  const auto turn = std::find(log.begin(), log.end(), "post 11109");
+  ASSERT_NE(turn, log.end());
+  EXPECT_EQ(std::find_if(turn, log.end(), [](const std::string& l) { return l.rfind("sound play 998", 0) == 0; }),
+            log.end());
+  for (int shot = 1; shot <= 11; ++shot) {
     bool found = false;
     for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
       found =

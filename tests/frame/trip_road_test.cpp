@@ -115,7 +115,8 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndOutByTheRoad) {
 
 // The road onto the lake (tests/frame/fishing_road.txt): the map with a target, the zooms and
 // the boat trip there, the fishing screen, a cast with no lure tied on, the position and
-// drag buttons, back to the map, and Exit.
+// drag buttons, back to the map, the boat marker clicked and dragged, and the window closed
+// in the middle of a drag.
 TEST_F(TripRoadTest, FromTheDockOverTheMapToTheFishingScreenAndBack) {
   ASSERT_EQ(Run(fs::path(TARNW_SOURCE_DIR) / "tests" / "frame" / "fishing_road.txt"), 0) << ReadFile(base_ / "err.txt");
   EXPECT_EQ(ReadFile(base_ / "err.txt"), "");
@@ -148,8 +149,20 @@ TEST_F(TripRoadTest, FromTheDockOverTheMapToTheFishingScreenAndBack) {
       "post 11104",      // drag down
       "post 11002",      // the tool bar's map button
       "post 10270",      // the map again
-      "post 10000",      // Alt+F4
-      "post 1000",       // answered OK: the program ends
+      "post 11215",      // a quick click on the boat marker...
+      "post 1005",       // ...whose turn ends with the release it already had
+      "post 11215",      // so the next click is the map's: a target on water
+      "post 29001",
+      "post 11215",  // the boat marker while the boat is away: the target back on the boat
+      "post 29001",
+      "post 11215",  // the marker dragged
+      "post 1005",
+      "post 11215",     // held again
+      "close",          // the window's close button in the middle of the drag
+      "post 1005",      // ends the drag
+      "window open 0",  // and reaches the main window: the abort question
+      "post 29901",     // answered OK
+      "post 1000",      // the program ends
   };
   size_t at = 0;
   for (const std::string& milestone : road) {
@@ -162,7 +175,7 @@ TEST_F(TripRoadTest, FromTheDockOverTheMapToTheFishingScreenAndBack) {
   ASSERT_NE(turn, log.end());
   EXPECT_EQ(std::find_if(turn, log.end(), [](const std::string& l) { return l.rfind("sound play 998", 0) == 0; }),
             log.end());
-  for (int shot = 1; shot <= 11; ++shot) {
+  for (int shot = 1; shot <= 13; ++shot) {
     bool found = false;
     for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
       found =

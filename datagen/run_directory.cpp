@@ -11,6 +11,7 @@
 #include "datagen/catalogue.h"
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
+#include "datagen/pictures/catch_pictures.h"
 #include "datagen/pictures/credits_art.h"
 #include "datagen/pictures/dialog_art.h"
 #include "datagen/pictures/dock_art.h"
@@ -112,6 +113,7 @@ int WriteRunDirectory(const std::string& dir) {
   AddIntroPictures(containers[CONTAINER_PICTURES].contents);
   AddDialogPictures(containers[CONTAINER_PICTURES].contents);
   AddDockPictures(containers[CONTAINER_PICTURES].contents);
+  AddCatchPictures(containers[CONTAINER_PICTURES].contents);
   AddTextEntries(containers[CONTAINER_TEXTS].contents);
   AddCatalogueEntries(containers[CONTAINER_EQUIPMENT].contents);
   AddSoundEntries(containers[CONTAINER_SOUNDS].contents);

@@ -70,6 +70,7 @@ class ScenePosesTest : public LAKE_DISPLAY_TEST {
     const std::vector<uint8_t> pixels = Panel();
     RGB_PALETTE palette[256] = {};
     ASSERT_EQ(LoadPicturePalette("CAST-SC.TWI", palette), 0);
+    std::copy_n(g_program.palette_buffers[4] + 203, 37, palette + 203);
     std::vector<uint8_t> rgb;
     for (const RGB_PALETTE& c : palette) {
       for (int32_t v : {c.red, c.green, c.blue}) rgb.push_back(static_cast<uint8_t>(v));
@@ -141,6 +142,8 @@ TEST_F(ScenePosesTest, TheLandingPosesDrawAndAFrozenSceneDrawsNothing) {
   const std::vector<uint8_t> before = Panel();
   for (int32_t code = -1; code >= -11; --code) EXPECT_EQ(scene_->PoseRod(&panel_, code, 0, 0.0f, 0.0f), 1) << code;
   EXPECT_NE(Panel(), before);
+  // The walleye held up by the angler, in its picture's colours.
+  ExpectFrame("fishing_catch_held");
   const std::vector<uint8_t> shown = Panel();
   scene_->SetFrozen(1);
   EXPECT_EQ(scene_->PoseRod(&panel_, -100, 0, 70.0f, 0.0f), 0);

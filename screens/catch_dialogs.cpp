@@ -129,10 +129,13 @@ CATCH_DIALOG::CATCH_DIALOG(int32_t left, int32_t top, int32_t width, int32_t hei
 
 void CATCH_DIALOG::FillLines() {
   if (trip_state == nullptr) return;
-  const char* texts[4] = {trip_state->FormatCatchSpecies(CATCH_PENDING), trip_state->FormatCatchWeight(CATCH_PENDING),
-                          trip_state->FormatCatchLength(CATCH_PENDING), trip_state->FormatCatchTime(CATCH_PENDING)};
+  // The texts share one buffer of the trip's: each is set before the next is made.
   for (int32_t i = 0; i < 4; ++i) {
-    if (lines[i] != nullptr) lines[i]->DataSet(texts[i] != nullptr ? texts[i] : "");
+    const char* text = i == 0   ? trip_state->FormatCatchSpecies(CATCH_PENDING)
+                       : i == 1 ? trip_state->FormatCatchWeight(CATCH_PENDING)
+                       : i == 2 ? trip_state->FormatCatchLength(CATCH_PENDING)
+                                : trip_state->FormatCatchTime(CATCH_PENDING);
+    if (lines[i] != nullptr) lines[i]->DataSet(text != nullptr ? text : "");
   }
 }
 
@@ -194,6 +197,10 @@ GARBAGE_CATCH_DIALOG::GARBAGE_CATCH_DIALOG(int32_t left, int32_t top, int32_t wi
 }
 
 bool GARBAGE_CATCH_DIALOG::HandleCommand(TOOLKIT_EVENT& event) {
+  if (event.type == CMD_GARBAGE_CONTINUE) {
+    Close();
+    return true;
+  }
   if (event.type != CMD_GARBAGE_START) return false;
   PoseCatch(scene, view, scene != nullptr ? -10 - scene->GetOutcome() : -11);
   const int32_t species = trip_state != nullptr ? trip_state->pending.species : -1;
@@ -204,6 +211,12 @@ bool GARBAGE_CATCH_DIALOG::HandleCommand(TOOLKIT_EVENT& event) {
 PRACTICE_DIALOG::PRACTICE_DIALOG(int32_t left, int32_t top, int32_t width, int32_t height)
     : DIALOG_WINDOW(left, top, width, height, 4, DIALOG_ADVANCED_FLAGS, 0) {
   result = CMD_PRACTICE_CLOSED;
+}
+
+bool PRACTICE_DIALOG::HandleCommand(TOOLKIT_EVENT& event) {
+  if (event.type != CMD_PRACTICE_OK) return false;
+  Close();
+  return true;
 }
 
 TOOLKIT_WINDOW_OBJECT* BuildCatchDialog(MAIN_WINDOW* main_window, int32_t id) {
@@ -239,7 +252,7 @@ TOOLKIT_WINDOW_OBJECT* BuildCatchDialog(MAIN_WINDOW* main_window, int32_t id) {
   if (id == WIN_PRACTICE) {
     auto* dialog = new PRACTICE_DIALOG(49, 13, 20, 3);
     DialogAddDecorations(dialog, "Practice...");
-    dialog->Add(new CUSTOM_BUTTON(40, 16, 105, 25, "~OK", 545, kButtonObjectFlags, nullptr, EVT_CLOSE, nullptr));
+    dialog->Add(new CUSTOM_BUTTON(40, 16, 105, 25, "~OK", 545, kButtonObjectFlags, nullptr, CMD_PRACTICE_OK, nullptr));
     return dialog;
   }
   if (id == WIN_GARBAGE_CATCH) {
@@ -252,7 +265,8 @@ TOOLKIT_WINDOW_OBJECT* BuildCatchDialog(MAIN_WINDOW* main_window, int32_t id) {
     const char* line = nullptr;
     GetGameMessage(MSG_NOT_A_KEEPER, &line, nullptr, nullptr, nullptr);
     dialog->Add(new TOOLKIT_PROMPT(60, 26, line != nullptr ? line : "", DIALOG_PROMPT_FLAGS));
-    dialog->Add(new CUSTOM_BUTTON(105, 88, 95, 25, "Continue", 0, kButtonObjectFlags, nullptr, EVT_CLOSE, nullptr));
+    dialog->Add(new CUSTOM_BUTTON(105, 88, 95, 25, "Continue", 512, kButtonObjectFlags, nullptr, CMD_GARBAGE_CONTINUE,
+                                  nullptr));
     return dialog;
   }
   return nullptr;

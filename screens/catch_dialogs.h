@@ -19,6 +19,8 @@ enum : int32_t {
   CMD_CATCH_HELP = 20704,
   CMD_CATCH_SNAPSHOT = 20706,
   CMD_CATCH_PICTURE_REDRAW = 20105,
+  CMD_GARBAGE_CONTINUE = 26002,  // the notices' buttons, which close them
+  CMD_PRACTICE_OK = 26003,
 };
 constexpr int32_t CATCH_HELP_CONTEXT = 26;
 // The catch pictures' page and palette buffer.
@@ -79,6 +81,9 @@ class GARBAGE_CATCH_DIALOG : public DIALOG_WINDOW {
 class PRACTICE_DIALOG : public DIALOG_WINDOW {
  public:
   PRACTICE_DIALOG(int32_t left, int32_t top, int32_t width, int32_t height);
+
+ protected:
+  bool HandleCommand(TOOLKIT_EVENT& event) override;
 };
 
 // The dialogs for 10282 (Catch, animated), 10283 (Catch again), 10284 and 10285; null else.

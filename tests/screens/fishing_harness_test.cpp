@@ -225,4 +225,54 @@ TEST_F(FishingHarnessTest, TheGarbageAndPracticeNoticesOpenWithTheirTitles) {
   EXPECT_EQ(scene_->practice.counters[2], targets + 1);
 }
 
+// The loops read the live mouse buttons, which are up here: each ends at its first pass,
+// as a press and release at once would end it. An exit request waiting in the queue ends it
+// too and is handed back to the main loop, not flushed with the rest.
+TEST_F(FishingHarnessTest, APressAndReleaseCastsNothingAndExitRequestsOutliveTheLoops) {
+  ToFishing();
+  main_->trip_state->selected_lure = 0;
+  ASSERT_GT(main_->lures.count, 0);
+  ASSERT_EQ(scene_->RigLure(&main_->lures.entries[0]), 0);
+  const auto exit_request_kept = [&](int32_t command) {
+    Drain();
+    Post(EVT_CLOSE_REQUEST);
+    Post(CMD_FISH_TICK);
+    Send(command);
+    const std::vector<int32_t> left = Drain();
+    return std::find(left.begin(), left.end(), EVT_CLOSE_REQUEST) != left.end() &&
+           std::find(left.begin(), left.end(), CMD_FISH_TICK) == left.end();
+  };
+  EXPECT_TRUE(exit_request_kept(CMD_CAST));
+  EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_READY);  // nothing was cast
+  EXPECT_EQ(scene_->cast_button_pressed, 0);
+  // The retrieve: the lure in the water, nothing on.
+  scene_->SetCastMode(CAST_MODE_IN_WATER);
+  EXPECT_TRUE(exit_request_kept(CMD_CAST));
+  EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_IN_WATER);
+  EXPECT_EQ(g_program.keyboard_hold, 0);  // the keyboard is given back
+  // The map's drag on the boat marker.
+  scene_->SetCastMode(CAST_MODE_READY);
+  ToMap();
+  const int32_t* marker = scene_->lake.markers.click_boat;
+  ASSERT_GE(marker[0], 0);
+  Drain();
+  Post(EVT_CLOSE_REQUEST);
+  SendClick(marker[0], marker[1]);
+  const std::vector<int32_t> after = Run();
+  EXPECT_NE(std::find(after.begin(), after.end(), EVT_CLOSE_REQUEST), after.end());
+}
+
+TEST_F(FishingHarnessTest, ATripWhoseMotorSoundsAreMissingGoesOnSilently) {
+  // Sound is on, but the effects 90 to 92 are not in the sound container.
+  ToMap();
+  SendClick(330, 200);
+  Run();
+  const float target_x = scene_->lake.camera.target[0], target_z = scene_->lake.camera.target[1];
+  ASSERT_GE(scene_->PlanTravel(0), 4);
+  Send(CMD_NAVIGATE);
+  EXPECT_NEAR(scene_->lake.camera.boat[0], target_x, 1.0f);
+  EXPECT_NEAR(scene_->lake.camera.boat[2], target_z, 1.0f);
+  EXPECT_EQ(scene_->PlanTravel(0), 0);  // the target came back onto the boat
+}
+
 }  // namespace

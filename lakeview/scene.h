@@ -50,6 +50,7 @@ constexpr int32_t SCENE_LAKE_PALETTE_BUFFER = 1;
 // set, last miss in feet). The label is formatted into a buffer of 12 with a bound.
 struct SCENE_PRACTICE {
   float x = 0.0f, z = 10.0f, radius = 1.0f, distance = 10.0f;
+  int32_t screen_x = 0, screen_y = 0;  // the target's screen point, the ring sprite's hot spot
   char label[12] = "33";
   int32_t counters[4] = {};
 };

@@ -56,7 +56,7 @@ void SCENE::SetCastMode(int32_t mode) {
     SetPracticeTarget(nullptr, -1);
     SPRITE_QUEUE& queue = lake.sprites.queue;
     queue.count = 0;
-    QueueSprite(*this, OVERLAY_RING_SPRITE, 0, 0);
+    QueueSprite(*this, OVERLAY_RING_SPRITE, practice.screen_x, practice.screen_y);
     CommitSpriteQueue(*this, lake_view_window, 0);
   } else if (old == CAST_MODE_PRACTICE) {
     ProjectLure(this);

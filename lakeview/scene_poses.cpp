@@ -346,6 +346,8 @@ void SCENE::SetPracticeTarget(TOOLKIT_WINDOW_OBJECT* window, int32_t index) {
   services.ProjectBoatPoint(VECTOR3{target_x, 0.0f, target_z}, &hx, &hy);
   tx = RoundToInt(hx);
   ty = RoundToInt(hy);
+  practice.screen_x = tx;
+  practice.screen_y = ty;
   lake.sprites.overlay[OVERLAY_RING_SPRITE] =
       SPRITE_RECORD{kRingX, kRingY, kRingX + w, kRingY + h, kRingX + (tx - left), kRingY + (ty - top)};
   if (index < 0 || window == nullptr || window != lake_view_window || frozen != 0) return;

@@ -11,8 +11,10 @@
 
 #include "data/trip_state.h"
 #include "fishing/fishing_models.h"
+#include "fishing/retrieve.h"
 #include "fishing/rod_bend.h"
 #include "frame/install_list.h"
+#include "kits/dos/dos_system.h"
 #include "kits/host/host.h"
 #include "lakeview/lake_fixture.h"
 #include "lakeview/scene.h"
@@ -273,6 +275,42 @@ TEST_F(FishingHarnessTest, ATripWhoseMotorSoundsAreMissingGoesOnSilently) {
   EXPECT_NEAR(scene_->lake.camera.boat[0], target_x, 1.0f);
   EXPECT_NEAR(scene_->lake.camera.boat[2], target_z, 1.0f);
   EXPECT_EQ(scene_->PlanTravel(0), 0);  // the target came back onto the boat
+}
+
+// The retrieve with both buttons held and '5' typed (reel setting 20): the reel turns, the
+// strike ticks of the clock device reach the loop, and the lure comes back to the boat or a
+// fish is landed; either way the loop ends by itself, the reel stops and the keyboard is
+// given back. Seeded, on the virtual clock.
+TEST_F(FishingHarnessTest, AHeldRetrieveReelsTheLureInAndEndsByItself) {
+  ToFishing();
+  ASSERT_EQ(scene_->LoadTackle("ROD002", "REEL002", "LINE001"), 0);
+  main_->trip_state->selected_lure = 0;
+  ASSERT_EQ(scene_->RigLure(&main_->lures.entries[0]), 0);
+  DosSrand(1996);
+  scene_->SetCastMode(CAST_MODE_IN_WATER);
+  scene_->lure_state.lure = VECTOR3{0.0f, 0.0f, 12.0f};
+  scene_->lure_state.line_out = 12.0f;
+  g_fishing.retrieve.last_clock = 0;
+  BeginRetrieve(scene_);
+  host_->Key("5");
+  scene_->SetCastButtonPressed(1);  // as the press on the cast button left it
+  host_->held_buttons = 3;
+  host_->held_until_ms = host_->VirtualMicroseconds() / 1000 + 120000;
+  Drain();
+  Send(CMD_CAST);  // in the water: the retrieve
+  const std::vector<int32_t> after = Drain();
+  const bool landed = std::find(after.begin(), after.end(), CMD_CATCH_LANDED) != after.end();
+  if (landed) {
+    EXPECT_GT(main_->trip_state->pending.species, 0);
+    EXPECT_EQ(scene_->frozen, 1);
+  } else {
+    EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_READY);  // the lure came back with nothing on
+    EXPECT_EQ(scene_->GetStrikeBlock(), 0);
+  }
+  EXPECT_LT(host_->VirtualMicroseconds() / 1000, host_->held_until_ms);  // it did not wait for the release
+  EXPECT_EQ(scene_->lake.reel.speed_setting, 0);
+  EXPECT_EQ(g_program.keyboard_hold, 0);
+  host_->held_until_ms = 0;
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
     return true;
   }
   bool MousePresent() const override { return mouse_present; }
+  // The live buttons: `held_buttons` until the virtual clock reaches `held_until_ms`.
+  void GetMouseState(int* x, int* y, int* buttons) const override {
+    HEADLESS_BACKEND::GetMouseState(x, y, buttons);
+    if (VirtualMicroseconds() < held_until_ms * 1000) *buttons = held_buttons;
+  }
   void WaitForInput(uint32_t max_ms) override {
     ++waits;
     HEADLESS_BACKEND::WaitForInput(max_ms);
@@ -73,7 +78,9 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
 
   std::deque<HOST_KEY> keys;
   std::deque<std::pair<uint64_t, HOST_KEY>> timed_keys;
-  uint64_t close_at_ms = 0;  // a press of the window's close button when the clock gets there (0 none)
+  uint64_t close_at_ms = 0;    // a press of the window's close button when the clock gets there (0 none)
+  int held_buttons = 0;        // the buttons GetMouseState reports while held
+  uint64_t held_until_ms = 0;  // virtual time the buttons are let go
   std::deque<HOST_MOUSE_EVENT> mouse;
   uint16_t shift = 0;
   bool mouse_present = true;

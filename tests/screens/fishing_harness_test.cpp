@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "data/config_file.h"
 #include "data/trip_state.h"
 #include "fishing/fishing_models.h"
 #include "fishing/retrieve.h"
@@ -18,6 +19,7 @@
 #include "kits/host/host.h"
 #include "lakeview/lake_fixture.h"
 #include "lakeview/scene.h"
+#include "platform/mouse_device.h"
 #include "platform/sound_effects.h"
 #include "platform/window_objects/custom_string.h"
 #include "screens/catch_dialogs.h"
@@ -311,6 +313,43 @@ TEST_F(FishingHarnessTest, AHeldRetrieveReelsTheLureInAndEndsByItself) {
   EXPECT_EQ(scene_->lake.reel.speed_setting, 0);
   EXPECT_EQ(g_program.keyboard_hold, 0);
   host_->held_until_ms = 0;
+}
+
+// The cast gesture on the virtual clock: the rod drawn back to 110 degrees and swung forward
+// to 50 within a quarter of a second, then let go: the lure flies, lands some metres out and
+// the cast mode becomes 0, the line out shown.
+TEST_F(FishingHarnessTest, ASwingCastsTheLureOut) {
+  ToFishing();
+  ASSERT_EQ(scene_->LoadTackle("ROD002", "REEL002", "LINE001"), 0);
+  main_->trip_state->selected_lure = 0;
+  ASSERT_EQ(scene_->RigLure(&main_->lures.entries[0]), 0);
+  DosSrand(1996);
+  g_options.mouse = 4;  // the mouse factor 1.0
+  // A mouse the program reads, as the running program has.
+  host_->mouse_present = true;
+  events_->Add(new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_ARROW));
+  const uint64_t start = host_->VirtualMicroseconds() / 1000;
+  const int32_t ys[5] = {280, 265, 250, 235, 220};
+  int32_t last_y = 240;
+  for (int32_t i = 0; i < 5; ++i) {
+    HOST_MOUSE_EVENT move{320, ys[i], 0, ys[i] - last_y, 1, 0};
+    last_y = ys[i];
+    host_->timed_mouse.emplace_back(start + 50 + 50 * static_cast<uint64_t>(i), move);
+  }
+  host_->held_buttons = 1;
+  host_->held_until_ms = start + 260;
+  // The press on the cast button, which the device has taken when the cast begins.
+  host_->mouse.push_back(HOST_MOUSE_EVENT{364, 437, 0, 0, 1, 0});
+  events_->PollDevices(DEV_MOUSE);
+  scene_->SetCastButtonPressed(1);
+  Drain();
+  Send(CMD_CAST);
+  Drain();
+  host_->held_until_ms = 0;
+  EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_IN_WATER);
+  EXPECT_GT(scene_->lure_state.lure.z, 3.0f);
+  EXPECT_GT(scene_->lure_state.line_out, 2.0f);
+  EXPECT_TRUE(MatchesScreen("screen_fishing_cast"));
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
   }
   uint16_t ShiftState() const override { return shift; }
   bool ReadMouseEvent(HOST_MOUSE_EVENT* event) override {
+    if (mouse.empty() && !timed_mouse.empty() && VirtualMicroseconds() >= timed_mouse.front().first * 1000) {
+      mouse.push_back(timed_mouse.front().second);
+      timed_mouse.pop_front();
+    }
     if (mouse.empty()) return false;
     *event = mouse.front();
     mouse.pop_front();
@@ -78,9 +82,10 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
 
   std::deque<HOST_KEY> keys;
   std::deque<std::pair<uint64_t, HOST_KEY>> timed_keys;
-  uint64_t close_at_ms = 0;    // a press of the window's close button when the clock gets there (0 none)
-  int held_buttons = 0;        // the buttons GetMouseState reports while held
-  uint64_t held_until_ms = 0;  // virtual time the buttons are let go
+  uint64_t close_at_ms = 0;  // a press of the window's close button when the clock gets there (0 none)
+  std::deque<std::pair<uint64_t, HOST_MOUSE_EVENT>> timed_mouse;  // mouse reports for when the clock gets there
+  int held_buttons = 0;                                           // the buttons GetMouseState reports while held
+  uint64_t held_until_ms = 0;                                     // virtual time the buttons are let go
   std::deque<HOST_MOUSE_EVENT> mouse;
   uint16_t shift = 0;
   bool mouse_present = true;

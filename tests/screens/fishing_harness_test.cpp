@@ -12,6 +12,7 @@
 #include "data/config_file.h"
 #include "data/trip_state.h"
 #include "fishing/fishing_models.h"
+#include "fishing/hooked_object.h"
 #include "fishing/retrieve.h"
 #include "fishing/rod_bend.h"
 #include "frame/install_list.h"
@@ -84,6 +85,46 @@ class FishingHarnessTest : public TRIP_SCREENS_TEST {
   std::vector<int32_t> ClickPosts(int32_t x, int32_t y) {
     SendClick(x, y);
     return Drain();
+  }
+
+  // The fishing screen with the rod, reel and line and the first lure tied on, the mouse
+  // factor 1.0 and a mouse the program reads, seeded.
+  void ReadyToFish() {
+    ToFishing();
+    ASSERT_EQ(scene_->LoadTackle("ROD002", "REEL002", "LINE001"), 0);
+    main_->trip_state->selected_lure = 0;
+    ASSERT_EQ(scene_->RigLure(&main_->lures.entries[0]), 0);
+    DosSrand(1996);
+    g_options.mouse = 4;
+    host_->mouse_present = true;
+    events_->Add(new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_ARROW));
+  }
+  // A press on the cast button held with `buttons` for `ms` of virtual time (with the mouse
+  // reports given at their times from the press), the command it posts carried out.
+  std::vector<int32_t> HoldCastButton(int32_t buttons, uint64_t ms,
+                                      const std::vector<std::pair<uint64_t, HOST_MOUSE_EVENT>>& moves = {}) {
+    const uint64_t start = host_->VirtualMicroseconds() / 1000;
+    for (const auto& move : moves) host_->timed_mouse.emplace_back(start + move.first, move.second);
+    host_->held_buttons = buttons;
+    host_->held_until_ms = start + ms;
+    host_->mouse.push_back(HOST_MOUSE_EVENT{364, 437, 0, 0, 1, 0});
+    events_->PollDevices(DEV_MOUSE);
+    scene_->SetCastButtonPressed(1);  // as the press on the button leaves it
+    Drain();
+    Send(CMD_CAST);
+    host_->held_until_ms = 0;
+    return Drain();
+  }
+  // The swing of the cast: drawn back to 110 degrees, forward to 50 in 0.21 s.
+  static std::vector<std::pair<uint64_t, HOST_MOUSE_EVENT>> Swing() {
+    std::vector<std::pair<uint64_t, HOST_MOUSE_EVENT>> moves;
+    int32_t last_y = 240;
+    const int32_t ys[5] = {280, 265, 250, 235, 220};
+    for (int32_t i = 0; i < 5; ++i) {
+      moves.emplace_back(50 + 50 * static_cast<uint64_t>(i), HOST_MOUSE_EVENT{320, ys[i], 0, ys[i] - last_y, 1, 0});
+      last_y = ys[i];
+    }
+    return moves;
   }
 
   std::unique_ptr<GAME_CONTAINERS> containers_;
@@ -319,37 +360,48 @@ TEST_F(FishingHarnessTest, AHeldRetrieveReelsTheLureInAndEndsByItself) {
 // to 50 within a quarter of a second, then let go: the lure flies, lands some metres out and
 // the cast mode becomes 0, the line out shown.
 TEST_F(FishingHarnessTest, ASwingCastsTheLureOut) {
-  ToFishing();
-  ASSERT_EQ(scene_->LoadTackle("ROD002", "REEL002", "LINE001"), 0);
-  main_->trip_state->selected_lure = 0;
-  ASSERT_EQ(scene_->RigLure(&main_->lures.entries[0]), 0);
-  DosSrand(1996);
-  g_options.mouse = 4;  // the mouse factor 1.0
-  // A mouse the program reads, as the running program has.
-  host_->mouse_present = true;
-  events_->Add(new MOUSE_DEVICE(DEV_STATE_ON, DEV_POINTER_ARROW));
-  const uint64_t start = host_->VirtualMicroseconds() / 1000;
-  const int32_t ys[5] = {280, 265, 250, 235, 220};
-  int32_t last_y = 240;
-  for (int32_t i = 0; i < 5; ++i) {
-    HOST_MOUSE_EVENT move{320, ys[i], 0, ys[i] - last_y, 1, 0};
-    last_y = ys[i];
-    host_->timed_mouse.emplace_back(start + 50 + 50 * static_cast<uint64_t>(i), move);
-  }
-  host_->held_buttons = 1;
-  host_->held_until_ms = start + 260;
-  // The press on the cast button, which the device has taken when the cast begins.
-  host_->mouse.push_back(HOST_MOUSE_EVENT{364, 437, 0, 0, 1, 0});
-  events_->PollDevices(DEV_MOUSE);
-  scene_->SetCastButtonPressed(1);
-  Drain();
-  Send(CMD_CAST);
-  Drain();
-  host_->held_until_ms = 0;
+  ReadyToFish();
+  HoldCastButton(1, 260, Swing());
   EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_IN_WATER);
   EXPECT_GT(scene_->lure_state.lure.z, 3.0f);
   EXPECT_GT(scene_->lure_state.line_out, 2.0f);
   EXPECT_TRUE(MatchesScreen("screen_fishing_cast"));
+}
+
+// The whole road of a catch through the real loops on the virtual clock: the cast, the lure
+// left to fish with the left button held until a perch takes it (the fight shown), both
+// buttons held with a reel setting of 8 until it is landed, the Catch dialog with its
+// animation, and Keep: the fish in the live well, ready to cast again.
+TEST_F(FishingHarnessTest, ACastFishLandedAndKept) {
+  ReadyToFish();
+  HoldCastButton(1, 260, Swing());
+  ASSERT_EQ(scene_->GetCastMode(), CAST_MODE_IN_WATER);
+  HoldCastButton(1, 300000);
+  ASSERT_GT(scene_->GetHookedSpecies(), 0) << "no bite in five minutes";
+  EXPECT_EQ(scene_->GetOutcome(), 0);
+  EXPECT_TRUE(MatchesScreen("screen_fishing_fight"));
+  host_->Key("2");
+  const std::vector<int32_t> landing = HoldCastButton(3, 300000);
+  ASSERT_EQ(scene_->GetOutcome(), OUTCOME_LANDED);
+  EXPECT_NE(std::find(landing.begin(), landing.end(), CMD_CATCH_LANDED), landing.end());
+  TRIP_STATE& trip = *main_->trip_state;
+  const int32_t species = trip.pending.species;
+  EXPECT_GT(species, 0);
+  EXPECT_EQ(scene_->frozen, 1);
+  EXPECT_EQ(scene_->GetStrikeBlock(), 1);
+  Post(CMD_CATCH_LANDED);
+  Run();
+  auto* dialog = dynamic_cast<CATCH_DIALOG*>(Front());
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->lines[0]->DataGet(), std::string(trip.FormatCatchSpecies(CATCH_PENDING)));
+  ClickButton("Keep");
+  Run();
+  EXPECT_EQ(trip.catch_count, 1);
+  EXPECT_EQ(trip.live_well[0].species, species);
+  EXPECT_EQ(trip.pending.species, -1);
+  EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_READY);
+  EXPECT_EQ(scene_->GetStrikeBlock(), 0);
+  EXPECT_EQ(scene_->frozen, 0);
 }
 
 }  // namespace

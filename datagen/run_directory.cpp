@@ -12,6 +12,7 @@
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
 #include "datagen/pictures/bait_shop_art.h"
+#include "datagen/pictures/catch_pictures.h"
 #include "datagen/pictures/credits_art.h"
 #include "datagen/pictures/dialog_art.h"
 #include "datagen/pictures/dock_art.h"
@@ -116,6 +117,7 @@ int WriteRunDirectory(const std::string& dir) {
   AddDockPictures(containers[CONTAINER_PICTURES].contents);
   AddBaitShopPictures(containers[CONTAINER_PICTURES].contents);
   AddLurePictures(containers[CONTAINER_PICTURES].contents);
+  AddCatchPictures(containers[CONTAINER_PICTURES].contents);
   AddTextEntries(containers[CONTAINER_TEXTS].contents);
   AddCatalogueEntries(containers[CONTAINER_EQUIPMENT].contents);
   AddSoundEntries(containers[CONTAINER_SOUNDS].contents);

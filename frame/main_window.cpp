@@ -102,6 +102,10 @@ MAIN_WINDOW::MAIN_WINDOW(UIW_WINDOW* window, SCENE* scene, TROPHY_TABLE* trophy_
 }
 
 MAIN_WINDOW::~MAIN_WINDOW() {
+  // The lake's place views go before the trip they show: the fishing screen's view tells the
+  // trip it is no longer fishing as it goes.
+  RemoveView(&fishing_screen);
+  RemoveView(&map_screen);
   // The run ends right after the window manager deletes this window: freeing here keeps
   // leak checks quiet without changing what the program does.
   // Items the no-trip bar left out are held by the window alone.

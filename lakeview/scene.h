@@ -12,6 +12,7 @@
 #include "lakeview/scene_services.h"
 
 class TOOLKIT_WINDOW_OBJECT;
+struct RECORD_LIST_ENTRY;
 
 // Codes of LoadLakeDatabase beside the readers' own.
 enum : int32_t {
@@ -43,6 +44,30 @@ enum : int32_t {
 constexpr int32_t SCENE_MAP_PALETTE_BUFFER = 2;
 // The palette buffer of the lake view, which the reel indicator writes.
 constexpr int32_t SCENE_LAKE_PALETTE_BUFFER = 1;
+
+// The practice target: where the ring lies (boat coordinates, metres), its radius, its
+// distance and label, and the four counters (casts in all, casts at this target, targets
+// set, last miss in feet). The label is formatted into a buffer of 12 with a bound.
+struct SCENE_PRACTICE {
+  float x = 0.0f, z = 10.0f, radius = 1.0f, distance = 10.0f;
+  int32_t screen_x = 0, screen_y = 0;  // the target's screen point, the ring sprite's hot spot
+  char label[12] = "33";
+  int32_t counters[4] = {};
+};
+
+// The tackle the scene made (the fishing scene's slots point here), deleted with the scene
+// together with whatever is still hooked.
+struct SCENE_TACKLE {
+  explicit SCENE_TACKLE(FISHING_SCENE* scene) : owner(scene) {}
+  ~SCENE_TACKLE();
+  SCENE_TACKLE(const SCENE_TACKLE&) = delete;
+  SCENE_TACKLE& operator=(const SCENE_TACKLE&) = delete;
+  FISHING_SCENE* owner;
+  ROD_MODEL* rod = nullptr;
+  REEL_RECORD* reel = nullptr;
+  LINE_RECORD* line = nullptr;
+  RIGGED_LURE* lure = nullptr;
+};
 
 // The scene is the fishing play's scene too: its trip, tackle slots, cast mode, reel
 // settings and the one LURE_STATE are those of FISHING_SCENE.
@@ -150,6 +175,72 @@ class SCENE : public FISHING_SCENE {
   // What ResetCamera also resets: the cast mode, the rod's pose, the lure state's lure and
   // line values and the strike values.
   void ResetPlayValues();
+
+  // The fishing play's operations (scene_play.cpp, scene_poses.cpp).
+  int32_t GetCastMode() const { return cast_mode; }
+  // Mode 1 or 2 resets the line; entering practice counts and places a target, leaving it
+  // queues the lure sprite again.
+  void SetCastMode(int32_t mode);
+  // Cast mode 1 and the next view drawn as a first frame (a trip starts or ends).
+  void ResetCastMode();
+  void SetFrozen(int32_t flag) { frozen = flag; }
+  // which 1: the cast angle, 0: the elevation; and the side angle.
+  void GetRodPose(int32_t which, float* angle, float* side) const;
+  // Poses and draws the rod and angler (codes >= 0 the play, -1..-9 the landing, -10/-11
+  // showing the catch, -100 the rod back); nothing while frozen or for another window.
+  int32_t PoseRod(TOOLKIT_WINDOW_OBJECT* window, int32_t code, int32_t reserved, float angle, float side);
+  // One lure step: flight, retrieve (code <= 0), the lure put at (x, z) (code > 0), or -3
+  // a redraw only; the sprites and animations drawn and shown.
+  int32_t StepLure(TOOLKIT_WINDOW_OBJECT* window, int32_t code, int32_t reserved, float x, float z, int32_t sprite);
+  void SetCastFlight(int32_t flag) { lure_state.flight_active = flag; }
+  void GetLurePosition(float* x, float* z) const;
+  // 0 while the lure is above the water, else its horizontal distance from the rod.
+  float GetLureDistance() const;
+  // The water point under screen point (x, y) of the 3D view: water 1 on a water or fan
+  // colour, 0 elsewhere, -1 outside the view (the point then not set).
+  void GetLakePointAt(TOOLKIT_WINDOW_OBJECT* window, int32_t x, int32_t y, int32_t* water, float* lake_x,
+                      float* lake_z);
+  // Line out 0.3 m, shown speed and tension 0.
+  void ResetLineReadouts();
+  // The strike test: mode 0 only takes off what is on; -1 asks the bite model and hooks a
+  // fish or junk item at the lure. 1 when something was hooked.
+  int32_t TestStrike(int32_t mode);
+  int32_t GetHookedSpecies() const;
+  // Enters what is on as the trip's pending catch; 0 when nothing is on.
+  int32_t RecordLandedCatch();
+  // 0 in modes 1 and 2, else the hooked object's outcome, else the rigged lure's.
+  int32_t GetOutcome() const;
+  int32_t GetStrikeBlock() const { return strike_block; }
+  // -1 first cuts the line: outcome 5 with something on, else 105.
+  void SetStrikeBlock(int32_t value);
+  // The splash sequence of a strike (kind 0) or a jump (1), -1 none; its sound into `sound`.
+  int32_t ChooseStrikeAnimation(int32_t kind, int32_t* sound) const;
+  // The hooked object's pending action (-1 when nothing is on).
+  int32_t GetFishAction() const;
+  // Ties on a lure of the catalogue: 0, or -1 with the slot left empty.
+  int32_t RigLure(const RECORD_LIST_ENTRY* lure);
+  // Makes the rod, reel and line: 0, -1 rod, -2 reel, -3 line (that slot left empty).
+  int32_t LoadTackle(const char* rod_name, const char* reel_name, const char* line_name);
+  // Index 0 a random target, 1..9 the table's; -1 only counts and places it.
+  void SetPracticeTarget(TOOLKIT_WINDOW_OBJECT* window, int32_t index);
+  int32_t IsLureInPracticeRing() const;
+  // Flag 1 counts a landed practice cast (1 in the ring, else the miss in feet); 0 clears.
+  int32_t CountPracticeCast(int32_t flag);
+  // The trip's resume view: place, repellent, boat, headings, drag, reel speed, zoom, toggles.
+  void SaveViewState(int32_t place, int32_t repellent);
+  // The cast button: its window and rectangle, the hit by the mask, and its drawing (-1 into
+  // the current target, 0 into the work bitmap, 1 and shown within the clip).
+  void AttachCastButton(TOOLKIT_WINDOW_OBJECT* window);
+  int32_t HitCastButton(int32_t x, int32_t y) const;
+  void SetCastButtonPressed(int32_t flag) { cast_button_pressed = flag; }
+  void DrawCastButton(int32_t mode, TOOLKIT_WINDOW_OBJECT* window, const TOOLKIT_RECT* clip);
+
+  int32_t frozen = 0;        // a dialog covers the 3D view: no poses or lure steps drawn
+  int32_t strike_block = 0;  // an outcome is being shown: no strike, fish or sonar tick acts
+  SCENE_PRACTICE practice;
+  SCENE_TACKLE tackle{this};
+  TOOLKIT_RECT cast_button_rect = {0, 0, -1, -1};
+  TOOLKIT_RECT cast_info_rect = {0, 0, -1, -1};
 
   TOOLKIT_WINDOW_OBJECT* lake_view_window = nullptr;      // the 3D view panel
   TOOLKIT_WINDOW_OBJECT* map_view_window = nullptr;       // the map panel

@@ -6,6 +6,7 @@
 #include "lakeview/scene_subjects.h"
 #include "screens/bait_shop.h"
 #include "screens/dock_view.h"
+#include "screens/fishing_screens.h"
 #include "screens/intro_windows.h"
 #include "screens/tool_bar.h"
 #include "screens/trip_setup.h"
@@ -18,11 +19,12 @@ const PROGRAM_INSTALLER kInstallers[] = {
     InstallTripWindows,       // the tool bar, the Action menu and the clock field
     InstallDockView,          // the dock
     InstallBaitShopWindows,   // the bait shop, the Tackle Box and its file dialog
+    InstallFishingScreens,    // the map and fishing screens and the catch dialogs
     nullptr,
 };
 
-// Start-up step 19: the scene, its lake and its subjects.
-const PROGRAM_SCENE_MAKER kSceneMaker = MakeLakeScene;
+// Start-up step 19: the scene, its lake and its subjects, and the fishing screen's console.
+const PROGRAM_SCENE_MAKER kSceneMaker = MakeFishingScene;
 
 }  // namespace
 

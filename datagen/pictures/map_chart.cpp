@@ -10,6 +10,7 @@
 #include "datagen/art/pcx_writer.h"
 #include "datagen/container_writer.h"
 #include "datagen/fonts.h"
+#include "datagen/pictures/cast_console.h"
 #include "datagen/site/lake_palette.h"
 #include "datagen/site/site_design.h"
 #include "datagen/site/site_fields.h"
@@ -238,6 +239,7 @@ std::vector<uint8_t> MapChartPixels() {
   DrawOverview(canvas, MAP_CHART_OVERVIEW_X, MAP_CHART_OVERVIEW_Y);
   DrawStrip(canvas, MAP_CHART_STRIP_X, MAP_CHART_STRIP_Y);
   for (int32_t level = 0; level < 6; ++level) DrawZoomPicture(canvas, level);
+  DrawCastConsole(canvas);
   return canvas.Pixels();
 }
 

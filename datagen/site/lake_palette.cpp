@@ -131,6 +131,7 @@ const std::vector<LAKE_PALETTE_ROW>& LakePaletteRows() {
       {202, 1, "blinking light (run time)", {}, false},
       {203, 37, "dialog pictures (run time); never in lake or map art", {}, false},
       {243, 1, "map channels and structure areas", {Solid(132, 186, 226)}, false},
+      {244, 1, "the console's depth bar: the bottom's brown", {Solid(120, 88, 52)}, false},
       {246, 10, "fixed colours", {}, false},
   };
   return rows;

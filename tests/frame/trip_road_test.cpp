@@ -1,12 +1,13 @@
 // The road from the logo to the dock, walked by the real TARNW headless from its script
 // (tests/frame/trip_road.txt) on a fixed calendar and the virtual clock: a new angler, a
 // date, a time and a weather chosen in their dialogs, the trip started, the dock's empty
-// tackle box question; the bait shop, where a new tackle box is filled and saved, the
-// repellent picked up twice and Equipment refuses a lure off the water; the dock again,
-// its way to the map not built yet, and Exit by the road out.
+// tackle box question, the map and back to the dock; the bait shop, where a new tackle box
+// is filled and saved, the repellent picked up twice and Equipment refuses a lure off the
+// water; the dock again, the map at once with lures in the box, and Exit by the road out.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,8 +85,10 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndTheBaitShopAndO
       "post 12005",          // the boat...
       "post 29901",          // ...after the empty tackle box's question, answered OK
       "post 10270",
-      "beep toolkit",  // the map is not built yet: the player stays on the dock
-      "post 12004",    // the bait shop's door
+      "post 11201",  // the map
+      "post 11001",  // the tool bar's dock button
+      "post 12002",  // back at the dock
+      "post 12004",  // the bait shop's door
       "post 10260",
       "sound play 601",  // in through the door
       "post 12201",
@@ -132,7 +135,9 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndTheBaitShopAndO
       "post 12001",  // the dock again
       "post 12005",  // the boat: with lures in the box nothing is asked
       "post 10270",
-      "beep toolkit",
+      "post 11201",  // the map
+      "post 11001",  // the tool bar's dock button
+      "post 12002",  // back at the dock
       "post 12006",  // the road out
       "post 10000",
       "sound play 577",
@@ -178,7 +183,78 @@ TEST_F(TripRoadTest, FromTheLogoThroughTheTripDialogsToTheDockAndTheBaitShopAndO
     EXPECT_EQ(i32(at + 22), items[i].limit);
   }
   for (int shot = 1; shot <= 24; ++shot) {
-    if (shot == 14) continue;  // the exit question is the last, 24
+    bool found = false;
+    for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
+      found =
+          found || entry.path().filename().string().rfind((shot < 10 ? "0" : "") + std::to_string(shot) + "_", 0) == 0;
+    }
+    EXPECT_TRUE(found) << "shot " << shot;
+  }
+}
+
+// The road onto the lake (tests/frame/fishing_road.txt): the map with a target, the zooms and
+// the boat trip there, the fishing screen, a cast with no lure tied on, the position and
+// drag buttons, back to the map, the boat marker clicked and dragged, and the window closed
+// in the middle of a drag.
+TEST_F(TripRoadTest, FromTheDockOverTheMapToTheFishingScreenAndBack) {
+  ASSERT_EQ(Run(fs::path(TARNW_SOURCE_DIR) / "tests" / "frame" / "fishing_road.txt"), 0) << ReadFile(base_ / "err.txt");
+  EXPECT_EQ(ReadFile(base_ / "err.txt"), "");
+  const std::vector<std::string> log = Lines(ReadFile(base_ / "run.log"));
+  const std::vector<std::string> road = {
+      "post 12001",      // the dock
+      "post 10270",      // the boat, after the empty tackle box's question
+      "post 11201",      // the map
+      "post 11215",      // a click on open water...
+      "post 29001",      // ...sets the target
+      "post 11210",      // zoom in
+      "sound play 360",  // with its sound
+      "post 11209",      // zoom out
+      "post 11213",      // the trip
+      "sound play 90",   // the motor's start,
+      "sound queue 91",  // its run
+      "sound queue 92",  // and its stop
+      "post 29001",      // the map drawn at the arrival
+      "post 11003",      // the tool bar's cast button
+      "post 10281",      // the fishing screen
+      "post 11101",      // entered
+      "post 11102",      // the cast button
+      "window open 0",   // no lure: the message
+      "post 11106",      // the boat turned right
+      "sound play 998",  // under motor
+      "post 29001",      // and the view drawn again
+      "post 11109",      // the view turned left
+      "post 11103",      // drag up
+      "post 11103",      // drag up
+      "post 11104",      // drag down
+      "post 11002",      // the tool bar's map button
+      "post 10270",      // the map again
+      "post 11215",      // a quick click on the boat marker...
+      "post 1005",       // ...whose turn ends with the release it already had
+      "post 11215",      // so the next click is the map's: a target on water
+      "post 29001",
+      "post 11215",  // the boat marker while the boat is away: the target back on the boat
+      "post 29001",
+      "post 11215",  // the marker dragged
+      "post 1005",
+      "post 11215",     // held again
+      "close",          // the window's close button in the middle of the drag
+      "post 1005",      // ends the drag
+      "window open 0",  // and reaches the main window: the abort question
+      "post 29901",     // answered OK
+      "post 1000",      // the program ends
+  };
+  size_t at = 0;
+  for (const std::string& milestone : road) {
+    while (at < log.size() && log[at].rfind(milestone, 0) != 0) ++at;
+    ASSERT_LT(at, log.size()) << "not logged in its place: " << milestone;
+    ++at;
+  }
+  // The view turned without the motor: no motor sound between the turn and the drag.
+  const auto turn = std::find(log.begin(), log.end(), "post 11109");
+  ASSERT_NE(turn, log.end());
+  EXPECT_EQ(std::find_if(turn, log.end(), [](const std::string& l) { return l.rfind("sound play 998", 0) == 0; }),
+            log.end());
+  for (int shot = 1; shot <= 13; ++shot) {
     bool found = false;
     for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
       found =

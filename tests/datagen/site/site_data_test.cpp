@@ -250,8 +250,11 @@ TEST(MapChartTest, ColoursKeepToTheirPlaces) {
   for (int32_t y = 0; y < MAP_CHART_HEIGHT; ++y) {
     for (int32_t x = 0; x < MAP_CHART_WIDTH; ++x) {
       const int32_t v = pixels[static_cast<size_t>(y) * MAP_CHART_WIDTH + x];
-      // The map's own entries (10 to 201, what the map place shows) and the fixed colours.
-      ASSERT_TRUE((v >= 10 && v <= 201) || v <= 9 || v >= 246) << v << " at " << x << ", " << y;
+      // The map's own entries (10 to 201, what the map place shows) and the fixed colours;
+      // the console's depth bar alone is in the bottom's brown of the fishing colours.
+      const bool depth_bar = inside(x, y, 592, 10, 17, 61);
+      ASSERT_TRUE((v >= 10 && v <= 201) || v <= 9 || v >= 246 || (depth_bar && v == 244))
+          << v << " at " << x << ", " << y;
       // The toggles' legend colours only on the control strip's keys.
       if ((v >= 27 && v <= 31) || (v >= 54 && v <= 59) || (v >= 61 && v <= 63)) {
         ASSERT_TRUE(inside(x, y, MAP_CHART_STRIP_X, MAP_CHART_STRIP_Y + 55, MAP_CHART_STRIP_WIDTH, 100))

@@ -41,12 +41,21 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
   }
   uint16_t ShiftState() const override { return shift; }
   bool ReadMouseEvent(HOST_MOUSE_EVENT* event) override {
+    if (mouse.empty() && !timed_mouse.empty() && VirtualMicroseconds() >= timed_mouse.front().first * 1000) {
+      mouse.push_back(timed_mouse.front().second);
+      timed_mouse.pop_front();
+    }
     if (mouse.empty()) return false;
     *event = mouse.front();
     mouse.pop_front();
     return true;
   }
   bool MousePresent() const override { return mouse_present; }
+  // The live buttons: `held_buttons` until the virtual clock reaches `held_until_ms`.
+  void GetMouseState(int* x, int* y, int* buttons) const override {
+    HEADLESS_BACKEND::GetMouseState(x, y, buttons);
+    if (VirtualMicroseconds() < held_until_ms * 1000) *buttons = held_buttons;
+  }
   void WaitForInput(uint32_t max_ms) override {
     ++waits;
     HEADLESS_BACKEND::WaitForInput(max_ms);
@@ -74,6 +83,9 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
   std::deque<HOST_KEY> keys;
   std::deque<std::pair<uint64_t, HOST_KEY>> timed_keys;
   uint64_t close_at_ms = 0;  // a press of the window's close button when the clock gets there (0 none)
+  std::deque<std::pair<uint64_t, HOST_MOUSE_EVENT>> timed_mouse;  // mouse reports for when the clock gets there
+  int held_buttons = 0;                                           // the buttons GetMouseState reports while held
+  uint64_t held_until_ms = 0;                                     // virtual time the buttons are let go
   std::deque<HOST_MOUSE_EVENT> mouse;
   uint16_t shift = 0;
   bool mouse_present = true;

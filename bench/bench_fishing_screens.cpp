@@ -1,0 +1,173 @@
+// Benchmarks of the fishing and map screens over the generated run directory, each against a
+// memcpy of the 307,200 screen bytes timed in the same run ("x_memcpy"): a fishing-screen lure
+// step end to end (the fish tick's retrieve step with its sprites and figure area shown, then
+// the console's changed gauges shown), and a map-screen refresh (the whole map drawn and shown
+// with the position readout's lines).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/bench_process.h"
+#include "data/data_container.h"
+#include "data/record_file.h"
+#include "data/trip_state.h"
+#include "fishing/fishing_models.h"
+#include "fishing/retrieve.h"
+#include "fishing/rod_bend.h"
+#include "kits/dos/dos_path.h"
+#include "kits/host/headless/headless_backend.h"
+#include "kits/toolkit/toolkit_window_object.h"
+#include "lakeview/scene.h"
+#include "platform/display_device.h"
+#include "screens/cast_gauges.h"
+#include "screens/fishing_panels.h"
+#include "screens/position_readout.h"
+
+namespace {
+
+using CLOCK = std::chrono::steady_clock;
+constexpr size_t kScreenBytes = 640 * 480;
+
+class PANEL : public TOOLKIT_WINDOW_OBJECT {
+ public:
+  PANEL(int32_t left, int32_t top, int32_t right, int32_t bottom) : TOOLKIT_WINDOW_OBJECT(left, top, 1, 1, 0, 0) {
+    true_region = TOOLKIT_RECT{left, top, right, bottom};
+    screen_id = DISPLAY_ANY_SCREEN;
+  }
+};
+
+struct SCREENS_BENCH {
+  std::unique_ptr<DATA_CONTAINER> containers[7];
+  std::unique_ptr<DISPLAY_DEVICE> display;
+  RGB_PALETTE buffers[5][256] = {};
+  PAGE_SPEC specs[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
+                                         {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
+  PANEL view{2, 81, 637, 380}, console{1, 382, 633, 478}, map{1, 81, 637, 380}, position{1, 382, 443, 472};
+  TRIP_STATE trip{0, nullptr, 0, nullptr};
+  std::unique_ptr<SCENE> scene;
+  std::string error;
+
+  SCREENS_BENCH() {
+    const std::string game = BenchGameDirectory(&error);
+    if (game.empty()) return;
+    DosMapDrive(7, game);
+    const char* const paths[] = {"",
+                                 "G:\\TARNW.TCF",
+                                 "G:\\SITES\\BO_OSTRL.TCS",
+                                 "G:\\SITES\\BO_OSTRL.TCH",
+                                 "G:\\SITES\\BO_OSTRL.TCI",
+                                 "G:\\SITES\\BO_OSTRL.TCT",
+                                 "G:\\EQUIPMT\\TARNW.TCE"};
+    for (int n = 1; n <= 6; ++n) {
+      containers[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
+      g_program.containers[n] = containers[n].get();
+      if (n <= 4) g_program.palette_buffers[n] = buffers[n];
+    }
+    HOST_SETTINGS settings;
+    settings.backend = "headless";
+    HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
+    display = std::make_unique<DISPLAY_DEVICE>(0x113, 0);
+    display->CreateWorkBitmap();
+    display->CreatePages(DISPLAY_PAGE_COUNT, specs);
+    g_program.display = display.get();
+    InitRodTable();
+    scene = std::make_unique<SCENE>();
+    if (scene->LoadLakeDatabase(0) != 0 || scene->LoadSpriteSheets() != 0 || LoadCastReelPicture(scene.get()) != 0 ||
+        scene->LoadTackle("ROD002", "REEL002", "LINE001") != 0) {
+      error = "the lake model, the sprite sheets, the console or the tackle did not load";
+      return;
+    }
+    RECORD_LIST_ENTRY lure{};
+    std::snprintf(lure.base, sizeof lure.base, "%s", "LURE001");
+    scene->trip = &trip;
+    scene->RigLure(&lure);
+    trip.selected_lure = 0;
+    SetFishingServices(&scene->services);
+    scene->AttachLakeView(&view);
+    scene->DrawLakeView(&view);
+    LayOutCastInfo(*scene, &console);
+    DrawCastInfo(*scene, &console, GAUGE_DRAW_ALL);
+  }
+  // A lure landed 18 m out and the reel turning, so every step moves it.
+  void Land() {
+    scene->SetCastMode(CAST_MODE_IN_WATER);
+    scene->lure_state.lure = VECTOR3{1.0f, 0.0f, 18.0f};
+    scene->lure_state.line_out = 18.0f;
+    g_fishing.retrieve.last_clock = 0;
+    BeginRetrieve(scene.get());
+    scene->SetReelSpeed(8, 0);
+  }
+};
+
+SCREENS_BENCH& Bench() {
+  static SCREENS_BENCH bench;
+  return bench;
+}
+
+double MemcpySeconds() {
+  std::vector<uint8_t> from(kScreenBytes, 1), to(kScreenBytes, 2);
+  for (int i = 0; i < 8; ++i) std::memcpy(to.data(), from.data(), kScreenBytes);
+  constexpr int kRounds = 400;
+  const auto start = CLOCK::now();
+  for (int i = 0; i < kRounds; ++i) {
+    std::memcpy(to.data(), from.data(), kScreenBytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double>(CLOCK::now() - start).count() / kRounds;
+}
+
+template <typename BODY>
+void Measure(benchmark::State& state, BODY body) {
+  if (!Bench().error.empty()) {
+    state.SkipWithError(Bench().error.c_str());
+    return;
+  }
+  const double copy = MemcpySeconds();
+  int64_t rounds = 0;
+  const auto start = CLOCK::now();
+  for (auto _ : state) {
+    body();
+    benchmark::ClobberMemory();
+    ++rounds;
+  }
+  const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
+  state.counters["x_memcpy"] = each / copy;
+  state.counters["us_each"] = each * 1e6;
+}
+
+void BM_FishingLureStep(benchmark::State& state) {
+  SCREENS_BENCH& bench = Bench();
+  if (bench.scene != nullptr && bench.error.empty()) bench.Land();
+  int32_t steps = 0;
+  Measure(state, [&] {
+    // A fresh landing now and then keeps the lure in the water for every step.
+    if (++steps % 200 == 0) bench.Land();
+    bench.scene->StepLure(&bench.view, 0, 0, 0.0f, 0.0f, 0);
+    DrawCastInfo(*bench.scene, &bench.console, GAUGE_DRAW_SCREEN);
+  });
+}
+BENCHMARK(BM_FishingLureStep)->Unit(benchmark::kMicrosecond);
+
+void BM_MapRefresh(benchmark::State& state) {
+  SCREENS_BENCH& bench = Bench();
+  if (bench.scene != nullptr && bench.error.empty()) {
+    bench.scene->AttachMapView(&bench.map);
+    bench.scene->SetTravelTarget(1, 9200.0f, 9750.0f);
+    AttachPositionInfo(*bench.scene, &bench.position);
+    DrawPositionInfo(*bench.scene, &bench.position);
+  }
+  Measure(state, [&] {
+    bench.scene->DrawMapView(&bench.map);
+    bench.display->CopyWorkToScreenDirect(1, 81, 637, 380, nullptr);
+    UpdatePositionInfo(*bench.scene, 1, &bench.position, nullptr);
+  });
+}
+BENCHMARK(BM_MapRefresh)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -225,6 +225,11 @@ TEST_F(FishingHarnessTest, TheCatchDialogKeepsThePendingCatchAndRefusesAFullLive
   Run();
   EXPECT_EQ(trip.catch_count, 1);
   EXPECT_EQ(trip.live_well[0].species, 4);
+  // The log says where the fish went, with the dialog's lines.
+  ASSERT_EQ(host_->CountLog("catch"), 1);
+  const auto kept = std::find_if(host_->LogLines().begin(), host_->LogLines().end(),
+                                 [](const std::string& line) { return line.rfind("catch ", 0) == 0; });
+  EXPECT_EQ(*kept, "catch kept Walleye 0 lbs 1 oz 0 inches 5:52 a.m., live well 1");
   // The dialog's close reset the line: no pending catch, ready to cast, no strike block.
   EXPECT_EQ(trip.pending.species, -1);
   EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_READY);
@@ -243,6 +248,7 @@ TEST_F(FishingHarnessTest, TheCatchDialogKeepsThePendingCatchAndRefusesAFullLive
   Run();
   EXPECT_EQ(Errors(), 1);
   EXPECT_EQ(trip.catch_count, LIVE_WELL_CAPACITY);
+  EXPECT_EQ(host_->CountLog("catch"), 1);  // nothing kept, nothing logged
 }
 
 TEST_F(FishingHarnessTest, TheGarbageAndPracticeNoticesOpenWithTheirTitles) {

@@ -364,13 +364,19 @@ TEST_F(FishingHarnessTest, AHeldRetrieveReelsTheLureInAndEndsByItself) {
 
 // The cast gesture on the virtual clock: the rod drawn back to 110 degrees and swung forward
 // to 50 within a quarter of a second, then let go: the lure flies, lands some metres out and
-// the cast mode becomes 0, the line out shown.
+// the cast mode becomes 0, the line out shown; the flight drawn once per clock tick.
 TEST_F(FishingHarnessTest, ASwingCastsTheLureOut) {
   ReadyToFish();
+  const int drawn = host_->screen_changes;
+  const uint64_t start = host_->VirtualMicroseconds();
   HoldCastButton(1, 260, Swing());
+  const double ticks = static_cast<double>(host_->VirtualMicroseconds() - start) / 54925.0;
   EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_IN_WATER);
   EXPECT_GT(scene_->lure_state.lure.z, 3.0f);
   EXPECT_GT(scene_->lure_state.line_out, 2.0f);
+  // The flight is drawn once per tick of the clock, not again on every reading within one:
+  // a few drawings on the screen a tick (the view, its sprites, the gauges).
+  EXPECT_LT(host_->screen_changes - drawn, static_cast<int>(10 * ticks));
   EXPECT_TRUE(MatchesScreen("screen_fishing_cast"));
 }
 

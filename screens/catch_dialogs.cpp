@@ -34,6 +34,11 @@ namespace {
 
 constexpr int32_t kCatchLeft = 303, kCatchTop = 118, kCatchWidth = 333, kCatchHeight = 244;
 constexpr int32_t kGarbageLeft = 340, kGarbageWidth = 282, kGarbageHeight = 142;
+constexpr int32_t kLineFlags = 1109, kLineLength = 100;
+constexpr int32_t kButtonObjectFlags = 65;
+constexpr int32_t kPictureWidth = 190, kPictureHeight = 82;
+constexpr int32_t kCatchFirstColour = 203, kCatchColourCount = 37;
+constexpr int32_t kBoot = 10;
 
 // "Perch 0 lbs 3 oz 6 inches 6:04 a.m.": the pending catch as the dialog's lines show it, for
 // the log line that says where the fish went.
@@ -43,11 +48,6 @@ std::string DescribePendingCatch(const TRIP_STATE& trip) {
   text += std::string(" ") + trip.FormatCatchLength(CATCH_PENDING);
   return text + " " + trip.FormatCatchTime(CATCH_PENDING);
 }
-constexpr int32_t kLineFlags = 1109, kLineLength = 100;
-constexpr int32_t kButtonObjectFlags = 65;
-constexpr int32_t kPictureWidth = 190, kPictureHeight = 82;
-constexpr int32_t kCatchFirstColour = 203, kCatchColourCount = 37;
-constexpr int32_t kBoot = 10;
 
 void PoseCatch(SCENE* scene, TOOLKIT_WINDOW_OBJECT* view, int32_t last_code) {
   if (scene == nullptr) return;

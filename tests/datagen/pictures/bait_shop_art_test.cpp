@@ -15,6 +15,7 @@
 #include "datagen/pictures/lure_art.h"
 #include "screens/bait_shop.h"
 #include "screens/lure_window.h"
+#include "support/hot_spot_cover.h"
 
 namespace {
 
@@ -25,17 +26,7 @@ const ART_CANVAS& Shop() {
 
 // The share of a hot spot's pixels (on the picture) whose colour is wanted.
 double Covered(int spot, const std::function<bool(uint8_t)>& wanted) {
-  std::vector<double> xy;
-  for (int i = 0; i < 8; i += 2) {
-    xy.push_back(g_bait_art_spots[spot].points[i] + BAIT_ART_PLACE_X);
-    xy.push_back(g_bait_art_spots[spot].points[i + 1] + BAIT_ART_PLACE_Y);
-  }
-  int inside = 0, hit = 0;
-  ForEachInPolygon(xy, [&](int32_t x, int32_t y) {
-    ++inside;
-    hit += wanted(Shop().At(x, y)) ? 1 : 0;
-  });
-  return inside > 0 ? static_cast<double>(hit) / inside : 0;
+  return HotSpotCover(Shop(), g_bait_art_spots[spot].points, BAIT_ART_PLACE_X, BAIT_ART_PLACE_Y, wanted);
 }
 
 TEST(BaitShopArtTest, TheShopKeepsToItsColoursAndItsLightsChangeTheDayOutside) {

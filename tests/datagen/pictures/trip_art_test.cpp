@@ -12,6 +12,7 @@
 #include "screens/date_dialog.h"
 #include "screens/dock_view.h"
 #include "screens/weather_dialog.h"
+#include "support/hot_spot_cover.h"
 
 namespace {
 
@@ -104,17 +105,7 @@ class DockArtTest : public testing::Test {
   }
   // The share of a hot spot's pixels (on the picture) whose colour is wanted.
   static double Covered(const ART_CANVAS& c, int spot, const std::function<bool(uint8_t)>& wanted) {
-    std::vector<double> xy;
-    for (int i = 0; i < 8; i += 2) {
-      xy.push_back(g_dock_art_spots[spot].points[i] + DOCK_ART_PLACE_X);
-      xy.push_back(g_dock_art_spots[spot].points[i + 1] + DOCK_ART_PLACE_Y);
-    }
-    int inside = 0, hit = 0;
-    ForEachInPolygon(xy, [&](int32_t x, int32_t y) {
-      ++inside;
-      hit += wanted(c.At(x, y)) ? 1 : 0;
-    });
-    return inside > 0 ? static_cast<double>(hit) / inside : 0;
+    return HotSpotCover(c, g_dock_art_spots[spot].points, DOCK_ART_PLACE_X, DOCK_ART_PLACE_Y, wanted);
   }
 };
 

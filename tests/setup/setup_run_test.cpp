@@ -18,6 +18,7 @@
 
 #include "datagen/run_directory.h"
 #include "support/golden.h"
+#include "support/log_road.h"
 
 namespace fs = std::filesystem;
 
@@ -243,12 +244,7 @@ TEST_F(SetupRunTest, CancelAltF4AndCancelledDialogsLeaveEverythingAsItWas) {
       "post 10305",
       "post 1000",
   };
-  size_t at = 0;
-  for (const std::string& milestone : road) {
-    while (at < log.size() && log[at].rfind(milestone, 0) != 0) ++at;
-    ASSERT_LT(at, log.size()) << "not logged in its place: " << milestone;
-    ++at;
-  }
+  ASSERT_TRUE(LoggedInOrder(log, road));
   const auto first = std::find(log.begin(), log.end(), "window open 10201 Devices Selection");
   ASSERT_NE(first, log.end());
   EXPECT_EQ(*(first + 1), "post 10303");

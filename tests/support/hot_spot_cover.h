@@ -2,7 +2,11 @@
 // colours of what it names.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -25,4 +29,24 @@ inline double HotSpotCover(const ART_CANVAS& picture, const int32_t* points, int
     hit += wanted(picture.At(x, y)) ? 1 : 0;
   });
   return inside > 0 ? static_cast<double>(hit) / inside : 0;
+}
+
+// One hot spot of a picture's table, the colours of what it names and the least share of its
+// pixels they must cover.
+struct HOT_SPOT_CASE {
+  const char* name;
+  int spot;
+  std::function<bool(uint8_t)> what;
+  double share;
+};
+
+// Success when the picture's hot spots have the screen's four corners, spot by spot.
+template <typename ART_SPOT, typename SCREEN_SPOT, size_t N>
+testing::AssertionResult SameHotSpotCorners(const ART_SPOT (&art)[N], const SCREEN_SPOT (&screen)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (std::memcmp(art[i].points, screen[i].points, sizeof(int32_t) * 8) != 0) {
+      return testing::AssertionFailure() << "hot spot " << i << " has other corners on the screen";
+    }
+  }
+  return testing::AssertionSuccess();
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <set>
 
@@ -58,15 +57,8 @@ TEST(BaitShopArtTest, TheShopKeepsToItsColoursAndItsLightsChangeTheDayOutside) {
 }
 
 TEST(BaitShopArtTest, EachHotSpotCoversWhatItNames) {
-  for (int spot = 0; spot < 3; ++spot) {
-    EXPECT_EQ(std::memcmp(g_bait_art_spots[spot].points, g_bait_shop_hot_spots[spot].points, sizeof(int32_t) * 8), 0);
-  }
-  const struct {
-    const char* name;
-    int spot;
-    std::function<bool(uint8_t)> what;
-    double share;
-  } cases[] = {
+  EXPECT_TRUE(SameHotSpotCorners(g_bait_art_spots, g_bait_shop_hot_spots));
+  const HOT_SPOT_CASE cases[] = {
       {"the screen door: its frame and the day through its mesh", 0,
        [](uint8_t p) {
          return BAIT_WHITE.Holds(p) || BAIT_SKY.Holds(p) || BAIT_OUTSIDE.Holds(p) || BAIT_LAKE.Holds(p) ||

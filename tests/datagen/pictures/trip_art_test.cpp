@@ -3,7 +3,6 @@
 // colours, glints, rain and hot spots covering what they name.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "data/trip_state.h"
@@ -138,15 +137,8 @@ TEST_F(DockArtTest, PicturesUseTheDocksColoursWithGlintsInTheCycleAndRainOnlyInT
 }
 
 TEST_F(DockArtTest, EachHotSpotCoversWhatItNames) {
-  for (int spot = 0; spot < 5; ++spot) {
-    EXPECT_EQ(std::memcmp(g_dock_art_spots[spot].points, g_dock_hot_spots[spot].points, sizeof(int32_t) * 8), 0);
-  }
-  const struct {
-    const char* name;
-    int spot;
-    std::function<bool(uint8_t)> what;
-    double share;
-  } cases[] = {
+  EXPECT_TRUE(SameHotSpotCorners(g_dock_art_spots, g_dock_hot_spots));
+  const HOT_SPOT_CASE cases[] = {
       {"the lodge's entrance: door, frame, porch and steps", 0,
        [](uint8_t p) {
          return DOCK_PAINT.Holds(p) || DOCK_WHITE.Holds(p) || DOCK_STONE.Holds(p) || DOCK_ROOF.Holds(p);

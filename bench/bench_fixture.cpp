@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/bench_process.h"
+#include "data/container_table.h"
 #include "kits/dos/dos_path.h"
 #include "kits/host/headless/headless_backend.h"
 
@@ -32,15 +33,8 @@ BENCH_GAME::BENCH_GAME(int32_t count) {
   const std::string game = BenchGameDirectory(&error);
   if (game.empty()) return;
   DosMapDrive(7, game);
-  const char* const paths[] = {"",
-                               "G:\\TARNW.TCF",
-                               "G:\\SITES\\BO_OSTRL.TCS",
-                               "G:\\SITES\\BO_OSTRL.TCH",
-                               "G:\\SITES\\BO_OSTRL.TCI",
-                               "G:\\SITES\\BO_OSTRL.TCT",
-                               "G:\\EQUIPMT\\TARNW.TCE"};
   for (int32_t n = 1; n <= std::min(count, 6); ++n) {
-    containers[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
+    containers[n] = std::make_unique<DATA_CONTAINER>("G:\\" + ContainerDosPath(n, ""));
     g_program.containers[n] = containers[n].get();
     if (n <= 4) g_program.palette_buffers[n] = buffers[n];
   }

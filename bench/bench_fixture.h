@@ -14,8 +14,8 @@
 #include "data/data_container.h"
 #include "platform/display_device.h"
 
-// A headless host in place and a display on it with its work bitmap and the program's seven
-// pages, made the program's display only by those who keep it.
+// Puts a headless host in place and opens a display on it with its work bitmap and the
+// program's seven pages; the caller makes it the program's display if it wants.
 std::unique_ptr<DISPLAY_DEVICE> OpenBenchDisplay();
 
 // The run directory as drive G: with its containers 1 to `count` (at most 6) open, the first

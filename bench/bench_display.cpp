@@ -4,55 +4,20 @@
 // characters of text, and the 8-bit screen's conversion to 32-bit texture pixels.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "bench/bench_fixture.h"
 #include "kits/gfx/gfx_draw.h"
 #include "kits/gfx/gfx_shape.h"
-#include "kits/host/headless/headless_backend.h"
 #include "kits/host/screen_convert.h"
 #include "platform/display_device.h"
 
 namespace {
 
-using CLOCK = std::chrono::steady_clock;
-
 DISPLAY_DEVICE& Display() {
-  static PAGE_SPEC specs[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
-                                                {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
-  static DISPLAY_DEVICE* display = [] {
-    HOST_SETTINGS settings;
-    settings.backend = "headless";
-    HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
-    auto* d = new DISPLAY_DEVICE(0x113, 0);
-    d->CreateWorkBitmap();
-    d->CreatePages(DISPLAY_PAGE_COUNT, specs);
-    return d;
-  }();
+  static DISPLAY_DEVICE* display = OpenBenchDisplay().release();
   return *display;
-}
-
-// Seconds one copy of `bytes` takes as memcpy calls of `chunk` bytes each (the whole block
-// when chunk is 0), averaged over enough copies to be stable.
-double MemcpySeconds(size_t bytes, size_t chunk = 0) {
-  if (chunk == 0 || chunk > bytes) chunk = bytes;
-  std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
-  const int rounds = static_cast<int>(std::max<size_t>(200, (256u << 20) / std::max<size_t>(bytes, 1)));
-  const auto copy = [&] {
-    for (size_t at = 0; at < bytes; at += chunk)
-      std::memcpy(to.data() + at, from.data() + at, std::min(chunk, bytes - at));
-  };
-  for (int i = 0; i < 16; ++i) copy();  // warm the caches
-  const auto start = CLOCK::now();
-  for (int i = 0; i < rounds; ++i) {
-    copy();
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(CLOCK::now() - start).count() / rounds;
 }
 
 // Runs `body` in the benchmark loop and reports its time as a multiple of memcpy's: of one
@@ -60,20 +25,11 @@ double MemcpySeconds(size_t bytes, size_t chunk = 0) {
 // take another path in the C library.
 template <typename BODY>
 void Measure(benchmark::State& state, size_t bytes, size_t row, BODY body) {
-  const double block = MemcpySeconds(bytes);
-  const double rows = MemcpySeconds(bytes, row);
-  int64_t rounds = 0;
-  const auto start = CLOCK::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-    ++rounds;
-  }
-  const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
-  state.counters["x_memcpy"] = each / block;
+  const double block = BenchMemcpySeconds(bytes);
+  const double rows = BenchMemcpySeconds(bytes, row);
+  const double each = BenchMeasure(state, block, body);
   state.counters["x_row_memcpy"] = each / rows;
-  state.counters["us_each"] = each * 1e6;
-  state.SetBytesProcessed(rounds * static_cast<int64_t>(bytes));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
 void BM_WorkToScreen(benchmark::State& state) {

@@ -4,11 +4,10 @@
 // timed in the same run (the counter "x_memcpy").
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
-#include <vector>
 
+#include "bench/bench_fixture.h"
 #include "data/record_file.h"
 #include "fishing/bite_model.h"
 #include "fishing/cast_flight.h"
@@ -24,8 +23,6 @@
 
 namespace {
 
-using CLOCK = std::chrono::steady_clock;
-
 // The benchmarks' clock: a fish tick (a tenth of a second) per retrieve step.
 int32_t g_clock = 1000;
 int32_t ReadBenchClock() { return g_clock; }
@@ -39,32 +36,9 @@ class BENCH_SERVICES : public FISHING_SERVICES {
   int32_t PlayCommentSound(int32_t) override { return -1; }
 };
 
-double MemcpySeconds() {
-  std::vector<uint8_t> from(ROD_BEND_TABLE_BYTES, 1), to(ROD_BEND_TABLE_BYTES, 2);
-  const int rounds = 2000;
-  for (int i = 0; i < 16; ++i) std::memcpy(to.data(), from.data(), from.size());
-  const auto start = CLOCK::now();
-  for (int i = 0; i < rounds; ++i) {
-    std::memcpy(to.data(), from.data(), from.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(CLOCK::now() - start).count() / rounds;
-}
-
 template <typename BODY>
 void Measure(benchmark::State& state, BODY body) {
-  const double copy = MemcpySeconds();
-  int64_t rounds = 0;
-  const auto start = CLOCK::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-    ++rounds;
-  }
-  const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
-  state.counters["x_memcpy"] = each / copy;
-  state.counters["us_each"] = each * 1e6;
+  BenchMeasure(state, BenchMemcpySeconds(ROD_BEND_TABLE_BYTES, 0, 2000), body);
 }
 
 // A scene with the medium tackle and lure 1 landed 15 m out.

@@ -5,22 +5,17 @@
 // with the position readout's lines).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "bench/bench_process.h"
+#include "bench/bench_fixture.h"
 #include "data/data_container.h"
 #include "data/record_file.h"
 #include "data/trip_state.h"
 #include "fishing/fishing_models.h"
 #include "fishing/retrieve.h"
 #include "fishing/rod_bend.h"
-#include "kits/dos/dos_path.h"
-#include "kits/host/headless/headless_backend.h"
 #include "kits/toolkit/toolkit_window_object.h"
 #include "lakeview/scene.h"
 #include "platform/display_device.h"
@@ -30,7 +25,6 @@
 
 namespace {
 
-using CLOCK = std::chrono::steady_clock;
 constexpr size_t kScreenBytes = 640 * 480;
 
 class PANEL : public TOOLKIT_WINDOW_OBJECT {
@@ -41,40 +35,13 @@ class PANEL : public TOOLKIT_WINDOW_OBJECT {
   }
 };
 
-struct SCREENS_BENCH {
-  std::unique_ptr<DATA_CONTAINER> containers[7];
-  std::unique_ptr<DISPLAY_DEVICE> display;
-  RGB_PALETTE buffers[5][256] = {};
-  PAGE_SPEC specs[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
-                                         {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
+struct SCREENS_BENCH : BENCH_GAME {
   PANEL view{2, 81, 637, 380}, console{1, 382, 633, 478}, map{1, 81, 637, 380}, position{1, 382, 443, 472};
   TRIP_STATE trip{0, nullptr, 0, nullptr};
   std::unique_ptr<SCENE> scene;
-  std::string error;
 
-  SCREENS_BENCH() {
-    const std::string game = BenchGameDirectory(&error);
-    if (game.empty()) return;
-    DosMapDrive(7, game);
-    const char* const paths[] = {"",
-                                 "G:\\TARNW.TCF",
-                                 "G:\\SITES\\BO_OSTRL.TCS",
-                                 "G:\\SITES\\BO_OSTRL.TCH",
-                                 "G:\\SITES\\BO_OSTRL.TCI",
-                                 "G:\\SITES\\BO_OSTRL.TCT",
-                                 "G:\\EQUIPMT\\TARNW.TCE"};
-    for (int n = 1; n <= 6; ++n) {
-      containers[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
-      g_program.containers[n] = containers[n].get();
-      if (n <= 4) g_program.palette_buffers[n] = buffers[n];
-    }
-    HOST_SETTINGS settings;
-    settings.backend = "headless";
-    HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
-    display = std::make_unique<DISPLAY_DEVICE>(0x113, 0);
-    display->CreateWorkBitmap();
-    display->CreatePages(DISPLAY_PAGE_COUNT, specs);
-    g_program.display = display.get();
+  SCREENS_BENCH() : BENCH_GAME(6) {
+    if (!error.empty()) return;
     InitRodTable();
     scene = std::make_unique<SCENE>();
     if (scene->LoadLakeDatabase(0) != 0 || scene->LoadSpriteSheets() != 0 || LoadCastReelPicture(scene.get()) != 0 ||
@@ -109,36 +76,13 @@ SCREENS_BENCH& Bench() {
   return bench;
 }
 
-double MemcpySeconds() {
-  std::vector<uint8_t> from(kScreenBytes, 1), to(kScreenBytes, 2);
-  for (int i = 0; i < 8; ++i) std::memcpy(to.data(), from.data(), kScreenBytes);
-  constexpr int kRounds = 400;
-  const auto start = CLOCK::now();
-  for (int i = 0; i < kRounds; ++i) {
-    std::memcpy(to.data(), from.data(), kScreenBytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(CLOCK::now() - start).count() / kRounds;
-}
-
 template <typename BODY>
 void Measure(benchmark::State& state, BODY body) {
   if (!Bench().error.empty()) {
     state.SkipWithError(Bench().error.c_str());
     return;
   }
-  const double copy = MemcpySeconds();
-  int64_t rounds = 0;
-  const auto start = CLOCK::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-    ++rounds;
-  }
-  const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
-  state.counters["x_memcpy"] = each / copy;
-  state.counters["us_each"] = each * 1e6;
+  BenchMeasure(state, BenchMemcpySeconds(kScreenBytes, 0, 400, 8), body);
 }
 
 void BM_FishingLureStep(benchmark::State& state) {

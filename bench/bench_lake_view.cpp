@@ -5,23 +5,18 @@
 // with eight sprites.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "bench/bench_process.h"
+#include "bench/bench_fixture.h"
 #include "data/config_file.h"
 #include "data/data_container.h"
 #include "data/trip_state.h"
 #include "fishing/fishing_models.h"
 #include "fishing/rod_bend.h"
 #include "fishing/rod_model.h"
-#include "kits/dos/dos_path.h"
 #include "kits/dos/dos_system.h"
-#include "kits/host/headless/headless_backend.h"
 #include "kits/toolkit/toolkit_window_object.h"
 #include "lakeview/lake_view_art.h"
 #include "lakeview/scene.h"
@@ -47,41 +42,14 @@ class VIEW_PANEL : public TOOLKIT_WINDOW_OBJECT {
 
 // The run directory's containers, the display with its pages, and a scene with its sheets,
 // a rod and a trip.
-struct VIEW_BENCH {
-  std::unique_ptr<DATA_CONTAINER> containers[7];
-  std::unique_ptr<DISPLAY_DEVICE> display;
-  RGB_PALETTE buffers[5][256] = {};
-  PAGE_SPEC specs[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
-                                         {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
+struct VIEW_BENCH : BENCH_GAME {
   VIEW_PANEL panel;
   TRIP_STATE trip{0, nullptr, 0, nullptr};
   std::unique_ptr<SCENE> scene;
   std::unique_ptr<ROD_MODEL> rod;
-  std::string error;
 
-  VIEW_BENCH() {
-    const std::string game = BenchGameDirectory(&error);
-    if (game.empty()) return;
-    DosMapDrive(7, game);
-    const char* const paths[] = {"",
-                                 "G:\\TARNW.TCF",
-                                 "G:\\SITES\\BO_OSTRL.TCS",
-                                 "G:\\SITES\\BO_OSTRL.TCH",
-                                 "G:\\SITES\\BO_OSTRL.TCI",
-                                 "G:\\SITES\\BO_OSTRL.TCT",
-                                 "G:\\EQUIPMT\\TARNW.TCE"};
-    for (int n = 1; n <= 6; ++n) {
-      containers[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
-      g_program.containers[n] = containers[n].get();
-      if (n <= 4) g_program.palette_buffers[n] = buffers[n];
-    }
-    HOST_SETTINGS settings;
-    settings.backend = "headless";
-    HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
-    display = std::make_unique<DISPLAY_DEVICE>(0x113, 0);
-    display->CreateWorkBitmap();
-    display->CreatePages(DISPLAY_PAGE_COUNT, specs);
-    g_program.display = display.get();
+  VIEW_BENCH() : BENCH_GAME(6) {
+    if (!error.empty()) return;
     InitRodTable();
     scene = std::make_unique<SCENE>();
     if (scene->LoadLakeDatabase(0) != 0 || scene->LoadSpriteSheets() != 0) {
@@ -109,18 +77,8 @@ VIEW_BENCH& Bench() {
   return bench;
 }
 
-double MemcpySeconds(size_t bytes) {
-  std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
-  for (int i = 0; i < 8; ++i) std::memcpy(to.data(), from.data(), bytes);
-  constexpr int kRounds = 200;
-  const auto start = CLOCK::now();
-  for (int i = 0; i < kRounds; ++i) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(CLOCK::now() - start).count() / kRounds;
-}
+// Seconds one memcpy of the frame's bytes takes.
+double MemcpySeconds() { return BenchMemcpySeconds(kFrameBytes, 0, 200, 8); }
 
 // Times `frames` frames of `body` a round, reported per frame against the memcpy.
 template <typename BODY>
@@ -130,16 +88,8 @@ void Measure(benchmark::State& state, int32_t frames, BODY body) {
     state.SkipWithError(bench.error.c_str());
     return;
   }
-  const double copy = MemcpySeconds(kFrameBytes);
-  int64_t rounds = 0;
-  const auto start = CLOCK::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-    ++rounds;
-  }
-  const double each =
-      std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds) / frames;
+  const double copy = MemcpySeconds();
+  const double each = BenchSecondsEach(state, body) / frames;
   state.counters["us_per_frame"] = each * 1e6;
   state.counters["x_memcpy"] = each / copy;
   state.counters["memcpy_us"] = copy * 1e6;
@@ -197,7 +147,7 @@ void BM_LakeViewSteps(benchmark::State& state) {
        },
        0},
   };
-  const double copy = MemcpySeconds(kFrameBytes);
+  const double copy = MemcpySeconds();
   g_options.land = 1;
   int64_t frames = 0;
   for (auto _ : state) {

@@ -6,16 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstring>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "bench/bench_process.h"
+#include "bench/bench_fixture.h"
 #include "data/data_container.h"
-#include "kits/dos/dos_path.h"
-#include "kits/host/headless/headless_backend.h"
 #include "kits/toolkit/toolkit_window_object.h"
 #include "lakeview/bottom_raster.h"
 #include "lakeview/scene.h"
@@ -24,43 +19,19 @@
 
 namespace {
 
-using CLOCK = std::chrono::steady_clock;
-
 class MAP_PANEL : public TOOLKIT_WINDOW_OBJECT {
  public:
   MAP_PANEL() : TOOLKIT_WINDOW_OBJECT(1, 81, 637, 300, 0, 0) { true_region = TOOLKIT_RECT{1, 81, 637, 380}; }
 };
 
 // The run directory's containers, the display with its pages, and a scene over them.
-struct LAKE_BENCH {
-  std::unique_ptr<DATA_CONTAINER> containers[5];
-  std::unique_ptr<DISPLAY_DEVICE> display;
-  RGB_PALETTE buffers[5][256] = {};
-  PAGE_SPEC specs[DISPLAY_PAGE_COUNT] = {{640, 1391, 0}, {640, 430, 0}, {640, 400, 0}, {640, 480, 0},
-                                         {640, 480, 0},  {640, 480, 0}, {202, 202, 0}};
+struct LAKE_BENCH : BENCH_GAME {
   MAP_PANEL panel;
   std::unique_ptr<SCENE> scene;
   int32_t entry_bytes = 0;  // the model's and the map's
-  std::string error;
 
-  LAKE_BENCH() {
-    const std::string game = BenchGameDirectory(&error);
-    if (game.empty()) return;
-    DosMapDrive(7, game);
-    const char* const paths[] = {"", "G:\\TARNW.TCF", "G:\\SITES\\BO_OSTRL.TCS", "G:\\SITES\\BO_OSTRL.TCH",
-                                 "G:\\SITES\\BO_OSTRL.TCI"};
-    for (int n = 1; n <= 4; ++n) {
-      containers[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
-      g_program.containers[n] = containers[n].get();
-      g_program.palette_buffers[n] = buffers[n];
-    }
-    HOST_SETTINGS settings;
-    settings.backend = "headless";
-    HostReplace(std::make_unique<HEADLESS_BACKEND>(settings, std::vector<SCRIPT_ACTION>{}));
-    display = std::make_unique<DISPLAY_DEVICE>(0x113, 0);
-    display->CreateWorkBitmap();
-    display->CreatePages(DISPLAY_PAGE_COUNT, specs);
-    g_program.display = display.get();
+  LAKE_BENCH() : BENCH_GAME(4) {
+    if (!error.empty()) return;
     scene = std::make_unique<SCENE>();
     if (scene->LoadLakeDatabase(0) != 0) {
       error = "the lake model did not load";
@@ -81,38 +52,14 @@ LAKE_BENCH& Bench() {
   return bench;
 }
 
-// Seconds one memcpy of `bytes` takes, averaged over enough copies to be stable.
-double MemcpySeconds(size_t bytes) {
-  std::vector<uint8_t> from(bytes, 1), to(bytes, 2);
-  const int rounds = static_cast<int>(std::max<size_t>(200, (256u << 20) / std::max<size_t>(bytes, 1)));
-  for (int i = 0; i < 16; ++i) std::memcpy(to.data(), from.data(), bytes);
-  const auto start = CLOCK::now();
-  for (int i = 0; i < rounds; ++i) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(CLOCK::now() - start).count() / rounds;
-}
-
 template <typename BODY>
 void Measure(benchmark::State& state, size_t bytes, BODY body) {
   if (!Bench().error.empty()) {
     state.SkipWithError(Bench().error.c_str());
     return;
   }
-  const double copy = MemcpySeconds(bytes);
-  int64_t rounds = 0;
-  const auto start = CLOCK::now();
-  for (auto _ : state) {
-    body();
-    benchmark::ClobberMemory();
-    ++rounds;
-  }
-  const double each = std::chrono::duration<double>(CLOCK::now() - start).count() / static_cast<double>(rounds);
-  state.counters["x_memcpy"] = each / copy;
-  state.counters["us_each"] = each * 1e6;
-  state.SetBytesProcessed(rounds * static_cast<int64_t>(bytes));
+  BenchMeasure(state, BenchMemcpySeconds(bytes), body);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
 void BM_MapDraw(benchmark::State& state) {

@@ -63,7 +63,11 @@ int RunProgramLoop(DISPLAY_DEVICE* display, SCENE* scene, TROPHY_TABLE* trophy_t
   // 27 and 28. The pointer hidden until the first screen, which the logo command opens.
   events->DeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   events->Put(TOOLKIT_EVENT(CMD_SHOW_LOGO), QUEUE_PUT_BACK);
+  return RunEventLoop(events, windows, help, display);
+}
 
+int RunEventLoop(TOOLKIT_EVENT_MANAGER* events, APP_WINDOW_MANAGER* windows, HELP_VIEWER* help,
+                 DISPLAY_DEVICE* display) {
   TOOLKIT_EVENT event;
   int32_t answer = 0;
   do {

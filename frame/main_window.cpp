@@ -7,6 +7,7 @@
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/game_messages.h"
+#include "frame/hot_keys.h"
 #include "frame/main_window_subjects.h"
 #include "frame/menu_tables.h"
 #include "kits/dos/dos_system.h"
@@ -21,7 +22,7 @@
 namespace {
 
 // Hot keys of the main window: raw key code -> command; a key of 0 ends the table.
-constexpr struct { int32_t key, command; } kHotKeys[] = {{KEY_ALT_F4, CMD_EXIT}, {0, 0}};
+constexpr HOT_KEY kHotKeys[] = {{KEY_ALT_F4, CMD_EXIT}, {0, 0}};
 
 constexpr int32_t CMD_LODGE_ANIMATE = 12113;
 
@@ -311,15 +312,7 @@ int32_t MAIN_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
   const int32_t type = event.type;
   if (type == CMD_EXIT && mode != MODE_NONE) return Exit();
   if (type == EVT_CLOSE_REQUEST) return CloseRequested();
-  if (type == DEV_KEYBOARD) {
-    for (const auto& row : kHotKeys) {
-      if (row.key == 0) break;
-      if (row.key == event.raw_code) {
-        ToolkitPost(row.command);
-        return type;
-      }
-    }
-  }
+  if (type == DEV_KEYBOARD && PostHotKey(kHotKeys, event.raw_code)) return type;
   if (type > CMD_EXIT && type < 30000) {
     const COMMAND_ROUTE* route = FindCommandRoute(type);
     if (route == nullptr) return EVT_UNHANDLED;

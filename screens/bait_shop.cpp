@@ -3,31 +3,21 @@
 // way out to the dock, the Tackle Box and the can of repellent.
 #include "screens/bait_shop.h"
 
+#include <iterator>
+
 #include "data/trip_state.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
 #include "frame/message_box.h"
-#include "kits/toolkit/toolkit_device.h"
 #include "platform/ambient_device.h"
-#include "platform/display_device.h"
 #include "platform/pcx_picture.h"
 #include "platform/sound_effects.h"
-#include "platform/window_objects/custom_selection.h"
-#include "platform/window_objects/custom_window.h"
 #include "screens/tackle_box_dialog.h"
 #include "screens/tackle_box_file_dialog.h"
 #include "screens/tool_bar.h"
 
 namespace {
 
-constexpr int32_t kPlaceLeft = 0, kPlaceTop = 40, kPlaceWidth = 638, kPlaceHeight = 400;
-constexpr int32_t kViewWidth = 636, kViewHeight = 398;
-constexpr int32_t kViewObjectFlags = WOF_PIXEL_UNITS;
-constexpr int32_t kHotSpotObjectFlags = WOF_PIXEL_UNITS;
-// The place pictures fill the whole screen; rows above the place never show.
-constexpr int32_t kPictureWidth = 640, kPictureHeight = 480;
-// The page and the palette buffer of the place pictures.
-constexpr int32_t kPlacePage = 3, kPlaceBuffer = 3;
 // Where the sky's letter stands in the palette's name ("BAIT-S").
 constexpr size_t kSkyLetter = 5;
 
@@ -78,9 +68,7 @@ std::string BaitShopPaletteName(int32_t sky) {
 int32_t BaitShopLoopVoice() { return g_loop_voice; }
 
 BAITSHOPVIEW_WINDOW::BAITSHOPVIEW_WINDOW(TRIP_STATE* trip_state)
-    : SCREEN_WINDOW_OBJECT(0, 0, kViewWidth, kViewHeight, kViewObjectFlags, 0, CLASS_BAITSHOPVIEW_WINDOW,
-                           "BAITSHOPVIEW_WINDOW_OBJECT"),
-      trip(trip_state),
+    : PLACE_VIEW_WINDOW(trip_state, CLASS_BAITSHOPVIEW_WINDOW, "BAITSHOPVIEW_WINDOW_OBJECT"),
       entry_time(trip_state != nullptr ? trip_state->GetGameTime() : 0) {}
 
 BAITSHOPVIEW_WINDOW::~BAITSHOPVIEW_WINDOW() {
@@ -91,57 +79,23 @@ BAITSHOPVIEW_WINDOW::~BAITSHOPVIEW_WINDOW() {
   if (passed < BAIT_SHOP_VISIT_COST) trip->AdvanceClockBy(BAIT_SHOP_VISIT_COST - passed);
 }
 
-void BAITSHOPVIEW_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) {
-  SCREEN_WINDOW_OBJECT::Layout(parent_client, parent_screen_id);
-  // One pixel more at the left and the bottom, so the picture meets the place window's frame.
-  --true_region.left;
-  ++true_region.bottom;
-  if (!loaded_) LoadPictures();
-}
-
 void BAITSHOPVIEW_WINDOW::LoadPictures() {
-  loaded_ = true;
-  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   // A picture that does not load leaves the page and the buffer as they were; nothing is
   // reported.
-  if (RGB_PALETTE* buffer = g_program.palette_buffers[kPlaceBuffer]) {
+  if (RGB_PALETTE* buffer = g_program.palette_buffers[PLACE_PALETTE_BUFFER]) {
     LoadPicturePalette(BaitShopPaletteName(trip != nullptr ? trip->GetSky() : SKY_SUNNY).c_str(), buffer);
   }
-  load_result = LoadPicture(BAIT_SHOP_PICTURE, 0, kPictureWidth, kPictureHeight, 0, 0, kPlacePage, nullptr, 0, 0, 0);
-  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
-}
-
-int32_t BAITSHOPVIEW_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
-  if (event.type == DEV_MOUSE && MapEvent(event) == EVT_MOUSE_MOVE) {
-    ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
-  }
-  return SCREEN_WINDOW_OBJECT::HandleEvent(event);
-}
-
-bool BAITSHOPVIEW_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
-  (void)event;
-  (void)ccode;
-  DISPLAY_DEVICE* display = g_program.display;
-  const TOOLKIT_RECT& r = true_region;
-  if (display == nullptr || display->WorkBitmap() == nullptr || r.right < r.left) return false;
-  display->ClipWorkBitmap(r.left, r.top, r.right, r.bottom);
-  display->CopyPageToWork(kPlacePage, r.left, r.top, 0, r.left, r.top, r.right, r.bottom);
-  CopyRegionToScreen();
-  return true;
+  load_result =
+      LoadPicture(BAIT_SHOP_PICTURE, 0, PLACE_PICTURE_WIDTH, PLACE_PICTURE_HEIGHT, 0, 0, PLACE_PAGE, nullptr, 0, 0, 0);
 }
 
 TOOLKIT_WINDOW_OBJECT* BuildBaitShopWindows(MAIN_WINDOW* main_window, int32_t id) {
   if (main_window == nullptr) return nullptr;
   switch (id) {
     case WIN_BAIT_SHOP: {
-      auto* place = new CUSTOM_WINDOW(kPlaceLeft, kPlaceTop, kPlaceWidth, kPlaceHeight);
       auto* view = new BAITSHOPVIEW_WINDOW(main_window->trip_state);
-      place->Add(view);
       main_window->bait_shop_picture = view;
-      for (const BAIT_SHOP_HOT_SPOT& spot : g_bait_shop_hot_spots) {
-        place->Add(new CUSTOM_SELECTION(4, spot.points, spot.command, kHotSpotObjectFlags, 0));
-      }
-      return place;
+      return BuildPlaceWindow(view, g_bait_shop_hot_spots, std::size(g_bait_shop_hot_spots));
     }
     case WIN_TACKLE_BOX: return BuildTackleBoxDialog(main_window);
     case WIN_TACKLE_BOX_FILE: return BuildTackleBoxFileDialog(main_window);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "kits/toolkit/toolkit_time.h"
-#include "screens/screen_object.h"
+#include "screens/place_view.h"
 
 class MAIN_WINDOW;
 struct TRIP_STATE;
@@ -33,10 +33,7 @@ constexpr int32_t BAIT_SHOP_VISIT_COST = 12000;
 inline constexpr char BAIT_SHOP_REPELLENT_AGAIN[] = "Anymore and you'll sink!";
 
 // One hot spot: four corners in the place window's coordinates and its command.
-struct BAIT_SHOP_HOT_SPOT {
-  int32_t points[8];
-  int32_t command;
-};
+using BAIT_SHOP_HOT_SPOT = PLACE_HOT_SPOT;
 // The three hot spots in adding order: the door out, the tackle box, the repellent.
 extern const BAIT_SHOP_HOT_SPOT g_bait_shop_hot_spots[3];
 
@@ -44,28 +41,18 @@ extern const BAIT_SHOP_HOT_SPOT g_bait_shop_hot_spots[3];
 std::string BaitShopPaletteName(int32_t sky);
 
 // The shop's picture panel; it keeps the game time it was made at, for the visit's cost.
-class BAITSHOPVIEW_WINDOW : public SCREEN_WINDOW_OBJECT {
+class BAITSHOPVIEW_WINDOW : public PLACE_VIEW_WINDOW {
  public:
   // The panel over the trip, whose sky picks the palette.
   explicit BAITSHOPVIEW_WINDOW(TRIP_STATE* trip);
   // Stops the shop's loop, and makes the visit cost at least two minutes of the day.
   ~BAITSHOPVIEW_WINDOW() override;
 
-  // Grows one pixel left and down, and loads the picture the first time it is laid out, so
-  // its colours are in the palette buffer before the place shows them.
-  void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
-  // The arrow pointer over the shop (the hot spots show the hand).
-  int32_t HandleEvent(TOOLKIT_EVENT& event) override;
-  // Copies its own rectangle of the picture page to the screen.
-  bool DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) override;
-
-  TRIP_STATE* trip;
   TOOLKIT_TIME entry_time;  // the game time when the panel was made
-  int32_t load_result = 0;  // the picture loader's answer (0, or its error)
 
- private:
-  void LoadPictures();
-  bool loaded_ = false;
+ protected:
+  // The shop's picture under the palette of the day's sky.
+  void LoadPictures() override;
 };
 
 // Builds the shop's place window (10260), the Tackle Box (10261) and the Tackle Box File

@@ -3,28 +3,19 @@
 // and the ways to the lodge, the bait shop, the map and out of the game.
 #include "screens/dock_view.h"
 
+#include <iterator>
+
 #include "data/trip_state.h"
 #include "data/trophy_table.h"
 #include "frame/command_dispatch.h"
 #include "frame/main_window.h"
 #include "kits/dos/dos_system.h"
-#include "kits/toolkit/toolkit_device.h"
 #include "platform/ambient_device.h"
-#include "platform/display_device.h"
 #include "platform/pcx_picture.h"
 #include "platform/sound_effects.h"
-#include "platform/window_objects/custom_selection.h"
-#include "platform/window_objects/custom_window.h"
 #include "screens/tool_bar.h"
 
 namespace {
-
-constexpr int32_t kPlaceLeft = 0, kPlaceTop = 40, kPlaceWidth = 638, kPlaceHeight = 400;
-constexpr int32_t kViewWidth = 636, kViewHeight = 398;
-constexpr int32_t kViewObjectFlags = WOF_PIXEL_UNITS;
-constexpr int32_t kHotSpotObjectFlags = WOF_PIXEL_UNITS;
-// The place pictures fill the whole screen; rows above the place never show.
-constexpr int32_t kPictureWidth = 640, kPictureHeight = 480;
 
 int32_t g_loop_voice = -1;
 
@@ -84,9 +75,7 @@ int32_t DockReturnComment(int32_t trophy_changes, int32_t trophy_ounces, int32_t
 int32_t DockLoopVoice() { return g_loop_voice; }
 
 STARTVIEW_WINDOW::STARTVIEW_WINDOW(TRIP_STATE* trip_state)
-    : SCREEN_WINDOW_OBJECT(0, 0, kViewWidth, kViewHeight, kViewObjectFlags, 0, CLASS_STARTVIEW_WINDOW,
-                           "STARTVIEW_WINDOW_OBJECT"),
-      trip(trip_state) {}
+    : PLACE_VIEW_WINDOW(trip_state, CLASS_STARTVIEW_WINDOW, "STARTVIEW_WINDOW_OBJECT") {}
 
 STARTVIEW_WINDOW::~STARTVIEW_WINDOW() {
   if (AMBIENT_DEVICE* clock = MainClockDevice()) {
@@ -97,61 +86,27 @@ STARTVIEW_WINDOW::~STARTVIEW_WINDOW() {
   g_loop_voice = -1;
 }
 
-void STARTVIEW_WINDOW::Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) {
-  SCREEN_WINDOW_OBJECT::Layout(parent_client, parent_screen_id);
-  // One pixel more at the left and the bottom, so the picture meets the place window's frame.
-  --true_region.left;
-  ++true_region.bottom;
-  if (!loaded_) LoadPictures();
-}
-
 void STARTVIEW_WINDOW::LoadPictures() {
-  loaded_ = true;
-  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_WAIT);
   RGB_PALETTE* buffer = g_program.palette_buffers[DOCK_PALETTE_BUFFER];
   const int32_t sky = trip != nullptr ? trip->GetSky() : SKY_SUNNY;
   // A picture that does not load leaves the page as it was; nothing is reported.
   if (sky == SKY_RAINY) {
-    load_result = LoadPicture(DOCK_RAIN_PICTURE, buffer != nullptr ? PCX_MODE_PALETTE : 0, kPictureWidth,
-                              kPictureHeight, 0, 0, DOCK_PAGE, buffer, 0, 0, 0);
+    load_result = LoadPicture(DOCK_RAIN_PICTURE, buffer != nullptr ? PCX_MODE_PALETTE : 0, PLACE_PICTURE_WIDTH,
+                              PLACE_PICTURE_HEIGHT, 0, 0, DOCK_PAGE, buffer, 0, 0, 0);
   } else {
     if (buffer != nullptr) {
       LoadPicturePalette(sky == SKY_CLOUDY ? DOCK_CLOUDY_PALETTE : DOCK_SUNNY_PALETTE, buffer);
     }
-    load_result = LoadPicture(DOCK_PICTURE, 0, kPictureWidth, kPictureHeight, 0, 0, DOCK_PAGE, nullptr, 0, 0, 0);
+    load_result =
+        LoadPicture(DOCK_PICTURE, 0, PLACE_PICTURE_WIDTH, PLACE_PICTURE_HEIGHT, 0, 0, DOCK_PAGE, nullptr, 0, 0, 0);
   }
-  ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
-}
-
-int32_t STARTVIEW_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
-  if (event.type == DEV_MOUSE && MapEvent(event) == EVT_MOUSE_MOVE) {
-    ToolkitEventManagerDeviceState(DEV_MOUSE, DEV_POINTER_ARROW);
-  }
-  return SCREEN_WINDOW_OBJECT::HandleEvent(event);
-}
-
-bool STARTVIEW_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
-  (void)event;
-  (void)ccode;
-  DISPLAY_DEVICE* display = g_program.display;
-  const TOOLKIT_RECT& r = true_region;
-  if (display == nullptr || display->WorkBitmap() == nullptr || r.right < r.left) return false;
-  display->ClipWorkBitmap(r.left, r.top, r.right, r.bottom);
-  display->CopyPageToWork(DOCK_PAGE, r.left, r.top, 0, r.left, r.top, r.right, r.bottom);
-  CopyRegionToScreen();
-  return true;
 }
 
 TOOLKIT_WINDOW_OBJECT* BuildStartView(MAIN_WINDOW* main_window, int32_t id) {
   if (id != WIN_START_VIEW || main_window == nullptr) return nullptr;
-  auto* place = new CUSTOM_WINDOW(kPlaceLeft, kPlaceTop, kPlaceWidth, kPlaceHeight);
   auto* view = new STARTVIEW_WINDOW(main_window->trip_state);
-  place->Add(view);
   main_window->dock_picture = view;
-  for (const DOCK_HOT_SPOT& spot : g_dock_hot_spots) {
-    place->Add(new CUSTOM_SELECTION(4, spot.points, spot.command, kHotSpotObjectFlags, 0));
-  }
-  return place;
+  return BuildPlaceWindow(view, g_dock_hot_spots, std::size(g_dock_hot_spots));
 }
 
 int32_t HandleDockCommand(MAIN_WINDOW* main_window, int32_t command, int32_t* point) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "screens/screen_object.h"
+#include "screens/place_view.h"
 
 class MAIN_WINDOW;
 struct TRIP_STATE;
@@ -24,8 +24,8 @@ inline constexpr char DOCK_SUNNY_PALETTE[] = "SHORE-S.TWI";
 inline constexpr char DOCK_CLOUDY_PALETTE[] = "SHORE-C.TWI";
 inline constexpr char DOCK_RAIN_PICTURE[] = "START2R.TWI";
 // The picture page the place pictures load into, and the palette buffer of their colours.
-constexpr int32_t DOCK_PAGE = 3;
-constexpr int32_t DOCK_PALETTE_BUFFER = 3;
+constexpr int32_t DOCK_PAGE = PLACE_PAGE;
+constexpr int32_t DOCK_PALETTE_BUFFER = PLACE_PALETTE_BUFFER;
 // The loops by weather, at the ambient volume.
 constexpr int32_t SOUND_DOCK_FAIR = 216, SOUND_DOCK_WINDY = 756, SOUND_DOCK_RAIN = 757, SOUND_DOCK_STORM = 758;
 // The comments on coming back: a good day, a fair one, a slow one, a big haul, a record.
@@ -35,35 +35,21 @@ constexpr int32_t SOUND_BACK_GOOD = 521, SOUND_BACK_FAIR = 522, SOUND_BACK_SLOW 
 constexpr int32_t DOCK_BIG_HAUL = 1000, DOCK_SLOW_DAY = 32;
 
 // One hot spot: four corners in the place window's coordinates and its command.
-struct DOCK_HOT_SPOT {
-  int32_t points[8];
-  int32_t command;
-};
+using DOCK_HOT_SPOT = PLACE_HOT_SPOT;
 // The five hot spots in adding order (two for the lodge).
 extern const DOCK_HOT_SPOT g_dock_hot_spots[5];
 
 // The shore picture panel.
-class STARTVIEW_WINDOW : public SCREEN_WINDOW_OBJECT {
+class STARTVIEW_WINDOW : public PLACE_VIEW_WINDOW {
  public:
   // The panel over the trip, whose sky picks the picture.
   explicit STARTVIEW_WINDOW(TRIP_STATE* trip);
   // Ends the dock's colour cycle, ambient sounds and sound loop.
   ~STARTVIEW_WINDOW() override;
 
-  // Grows one pixel left and down, and loads the picture the first time it is laid out, so
-  // its colours are in the palette buffer before the place shows them.
-  void Layout(const TOOLKIT_RECT& parent_client, int32_t parent_screen_id) override;
-  // The arrow pointer over the shore (the hot spots show the hand).
-  int32_t HandleEvent(TOOLKIT_EVENT& event) override;
-  // Copies its own rectangle of the picture page to the screen.
-  bool DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) override;
-
-  TRIP_STATE* trip;
-  int32_t load_result = 0;  // the picture loader's answer (0, or its error)
-
- private:
-  void LoadPictures();
-  bool loaded_ = false;
+ protected:
+  // The dock in rain, or the dry dock under the palette of a sunny or a cloudy day.
+  void LoadPictures() override;
 };
 
 // Builds the dock's place window for 10230 (null for other ids).

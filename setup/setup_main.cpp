@@ -8,6 +8,7 @@
 #include "data/data_container.h"
 #include "frame/app_window_manager.h"
 #include "frame/cursor_device.h"
+#include "frame/main_loop.h"
 #include "frame/program_directory.h"
 #include "kits/dos/dos_file.h"
 #include "kits/dos/dos_system.h"
@@ -77,24 +78,7 @@ int RunSetupLoop(DISPLAY_DEVICE* display, const TOOLKIT_PATH* search_path) {
   g_toolkit.help_system = help;
   events->DeviceState(DEV_MOUSE, DEV_STATE_HIDE);
   events->Put(TOOLKIT_EVENT(SETUP_CMD_SHOW_DEVICES), QUEUE_PUT_BACK);
-
-  TOOLKIT_EVENT event;
-  int32_t answer = 0;
-  do {
-    events->Get(&event, QUEUE_GET_WAIT);
-    answer = windows->HandleEvent(event);
-  } while (answer != EVT_EXIT && answer != EVT_NO_WINDOW);
-
-  ToolkitStorageClose(g_toolkit.resources);
-  g_toolkit.resources = nullptr;
-  g_toolkit.help_system = nullptr;
-  delete help;
-  g_toolkit.error_hook = nullptr;
-  delete windows;
-  delete events;
-  delete display;
-  g_program.display = nullptr;
-  return 0;
+  return RunEventLoop(events, windows, help, display);
 }
 
 }  // namespace

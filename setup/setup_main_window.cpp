@@ -1,6 +1,7 @@
 // The setup's main window and its routing of the internal commands.
 #include "setup/setup_main_window.h"
 
+#include "frame/hot_keys.h"
 #include "kits/toolkit/toolkit_device.h"
 #include "kits/toolkit/toolkit_title.h"
 #include "kits/toolkit/toolkit_window_manager.h"
@@ -18,7 +19,7 @@ constexpr int32_t kTitleFlags = 5;
 // The Alt+F4 stroke's raw code.
 constexpr int32_t kAltF4 = 0x6B00;
 
-constexpr struct { int32_t key, command; } kHotKeys[] = {{kAltF4, SETUP_CMD_EXIT}, {0, 0}};
+constexpr HOT_KEY kHotKeys[] = {{kAltF4, SETUP_CMD_EXIT}, {0, 0}};
 
 }  // namespace
 
@@ -70,15 +71,7 @@ void SETUP_MAIN_WINDOW::ReportWriteFailure() {
 int32_t SETUP_MAIN_WINDOW::HandleEvent(TOOLKIT_EVENT& event) {
   const int32_t type = event.type;
   if (type == SETUP_CMD_EXIT) return type;
-  if (type == DEV_KEYBOARD) {
-    for (const auto& row : kHotKeys) {
-      if (row.key == 0) break;
-      if (row.key == event.raw_code) {
-        ToolkitPost(row.command);
-        return type;
-      }
-    }
-  }
+  if (type == DEV_KEYBOARD && PostHotKey(kHotKeys, event.raw_code)) return type;
   if (type <= SETUP_CMD_EXIT || type >= 30000) return UIW_WINDOW::HandleEvent(event);
   if (type < 10400) return EVT_UNHANDLED;
   if (type < 29000) return type;

@@ -41,7 +41,7 @@ void DrawCeiling(ART_CANVAS& c) {
         const double row = depth * 6;
         const double within = row - std::floor(row);
         double level = within < 0.08 ? 0.08 : 0.35 + 0.2 * within;
-        level += 0.1 * (ArtNoise(static_cast<uint32_t>(std::floor(row)) * 17 + 5) - 0.5);
+        level += 0.1 * (ArtNoise(static_cast<uint32_t>(static_cast<int64_t>(std::floor(row))) * 17 + 5) - 0.5);
         ShadeLit(c, x, y, BAIT_BEAM, level);
       });
   // The beam across the middle of the ceiling.
@@ -142,10 +142,11 @@ void DrawFloor(ART_CANVAS& c) {
                      const double within = u - std::floor(u);
                      const double depth = (y - BAIT_BACK_BOTTOM) / double(480 - BAIT_BACK_BOTTOM);
                      double level = within < 0.06 ? 0.1 : 0.4 + 0.15 * depth;
-                     level += 0.12 * (ArtNoise(static_cast<uint32_t>(std::floor(u) * 57 + 9)) - 0.5);
+                     level +=
+                         0.12 * (ArtNoise(static_cast<uint32_t>(static_cast<int64_t>(std::floor(u) * 57 + 9))) - 0.5);
                      // The board ends, staggered along each board.
-                     const double along =
-                         2400.0 / (y - BAIT_VANISH_Y + 0.5) + ArtNoise(static_cast<uint32_t>(std::floor(u) * 5)) * 7;
+                     const double along = 2400.0 / (y - BAIT_VANISH_Y + 0.5) +
+                                          ArtNoise(static_cast<uint32_t>(static_cast<int64_t>(std::floor(u) * 5))) * 7;
                      if (along - std::floor(along / 7) * 7 < 0.25) level = 0.12;
                      // The sun through the door falls in a slanting patch near it.
                      const bool sun = x < 130 - (y - 420) * 0.4 && y > 412 && x > 18 + (480 - y) * 0.3;

@@ -13,7 +13,7 @@
 #include "data/config_file.h"
 #include "kits/dos/dos_file.h"
 #include "platform/program_state.h"
-#include "support/temp_drive.h"
+#include "support/config_drive_test.h"
 
 namespace fs = std::filesystem;
 
@@ -49,17 +49,8 @@ int ActOnStep(DOS_SAFE_STEP step, const char* target) {
 
 int SaveAllOptionsOff() { return WriteConfigOptions(0, 0, 0, 0, 0, 0, 0, 0); }
 
-class ConfigSaveTest : public ::testing::Test {
+class ConfigSaveTest : public CONFIG_DRIVE_TEST {
  protected:
-  void SetUp() override {
-    fs::create_directories(drive_.Root() / "GAMES");
-    g_program.run_path = "D:\\";
-  }
-  void TearDown() override {
-    DosSetSafeFault(nullptr);
-    FreeConfigLines();
-  }
-
   // Puts the old configuration and an older backup in place.
   void Prepare() {
     for (const char* name : {CONFIG_FILE_NAME, CONFIG_BACKUP_NAME, CONFIG_TEMP_NAME}) fs::remove(drive_.Root() / name);
@@ -76,8 +67,6 @@ class ConfigSaveTest : public ::testing::Test {
               CFG_OK);
     EXPECT_EQ(display, 6674);
   }
-
-  TEMP_DRIVE drive_;
 };
 
 // Every step of both files, with the backup first.

@@ -8,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
-#include <random>
 #include <string>
 
 #include "datagen/catalogue.h"
@@ -23,6 +21,7 @@
 #include "datagen/run_directory.h"
 #include "datagen/site/site_map.h"
 #include "datagen/site/site_model.h"
+#include "support/run_copy.h"
 
 namespace fs = std::filesystem;
 
@@ -33,26 +32,11 @@ struct RUN_RESULT {
   std::string out;
 };
 
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Replaces a file (removing it first, so a file linked from the shared copy stays intact).
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::error_code ec;
-  fs::remove(path, ec);
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-}
-
 // One generated run directory per test process; each test works on a copy of it, in which
 // the large sound container is a hard link (no test writes into it in place).
 class GENERATED_RUN_DIRECTORY {
  public:
-  GENERATED_RUN_DIRECTORY() {
-    std::random_device random;
-    root_ = fs::temp_directory_path() / ("tarnw-generated-" + std::to_string(random()) + std::to_string(random()));
+  GENERATED_RUN_DIRECTORY() : root_(TempName("tarnw-generated-")) {
     fs::create_directories(root_);
     ok_ = WriteRunDirectory(root_.string()) == 0;
     fs::copy_file(fs::path(TARNW_GAME_DIR) / "TARNW", root_ / "TARNW");
@@ -66,19 +50,8 @@ class GENERATED_RUN_DIRECTORY {
     fs::remove_all(root_, ec);
   }
   bool CopyTo(const fs::path& target) const {
-    if (!ok_) return false;
+    if (!ok_ || !CopyRunDirectory(root_, target)) return false;
     std::error_code ec;
-    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-      const fs::path to = target / fs::relative(entry.path(), root_);
-      if (entry.is_directory()) {
-        fs::create_directories(to, ec);
-      } else if (entry.file_size() > (1u << 20)) {
-        fs::create_hard_link(entry.path(), to, ec);
-      } else {
-        fs::copy_file(entry.path(), to, ec);
-      }
-      if (ec) return false;
-    }
     fs::permissions(target / "TARNW", fs::perms::owner_all, fs::perm_options::add, ec);
     return true;
   }
@@ -96,9 +69,7 @@ const GENERATED_RUN_DIRECTORY& Generated() {
 // A generated run directory with the program in it, in a temporary place.
 class RUN_DIRECTORY {
  public:
-  RUN_DIRECTORY() {
-    std::random_device random;
-    base_ = fs::temp_directory_path() / ("tarnw-start-" + std::to_string(random()) + std::to_string(random()));
+  RUN_DIRECTORY() : base_(TempName("tarnw-start-")) {
     root_ = base_ / "game";
     fs::create_directories(root_);
     EXPECT_TRUE(Generated().CopyTo(root_));

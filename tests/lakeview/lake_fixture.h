@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/container_table.h"
 #include "data/data_container.h"
 #include "datagen/site/lake_files.h"
 #include "kits/dos/dos_path.h"
@@ -21,16 +22,9 @@ class GAME_CONTAINERS {
  public:
   GAME_CONTAINERS() {
     DosMapDrive(kDrive, TARNW_GAME_DIR);
-    const char* const paths[] = {"",
-                                 "G:\\TARNW.TCF",
-                                 "G:\\SITES\\BO_OSTRL.TCS",
-                                 "G:\\SITES\\BO_OSTRL.TCH",
-                                 "G:\\SITES\\BO_OSTRL.TCI",
-                                 "G:\\SITES\\BO_OSTRL.TCT",
-                                 "G:\\EQUIPMT\\TARNW.TCE"};
     for (int n = 1; n <= kCount; ++n) {
       saved_[n] = g_program.containers[n];
-      open_[n] = std::make_unique<DATA_CONTAINER>(paths[n]);
+      open_[n] = std::make_unique<DATA_CONTAINER>("G:\\" + ContainerDosPath(n, ""));
       g_program.containers[n] = open_[n].get();
     }
   }

@@ -13,10 +13,9 @@
 #include "datagen/fonts.h"
 #include "datagen/pictures/display_pictures.h"
 #include "kits/gfx/gfx_draw.h"
-#include "kits/host/host.h"
 #include "platform/display_test_fixture.h"
 #include "platform/font_table.h"
-#include "support/golden.h"
+#include "support/golden_screen.h"
 #include "support/temp_drive.h"
 
 namespace {
@@ -119,14 +118,7 @@ TEST_F(DisplayCardTest, CardMatchesItsGoldenPixels) {
   display_->FadePalette(0, 1, 0, 128, half);  // the lower half at half brightness
 
   // The card's pixels and hardware palette.
-  const GFX_BITMAP& screen = *display_->ScreenPort()->bitmap;
-  uint64_t hash = GOLDEN_HASH_START;
-  for (int y = 0; y < screen.height; ++y) hash = GoldenHash(hash, screen.rows[y], static_cast<size_t>(screen.width));
-  uint8_t rgb[768];
-  Host().GetPalette(0, 256, rgb);
-  hash = GoldenHash(hash, rgb, sizeof rgb);
-  EXPECT_TRUE(MatchesGolden("display_test_card", hash,
-                            [](const std::string& png) { return Host().SaveScreenshot(png.c_str()) == 0; }));
+  EXPECT_TRUE(MatchesGoldenScreen("display_test_card", *display_->ScreenPort()->bitmap));
 }
 
 }  // namespace

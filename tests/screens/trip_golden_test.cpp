@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/trip_state.h"
-#include "kits/host/host.h"
-#include "support/golden.h"
+#include "support/golden_screen.h"
 #include "trip_fixture.h"
 
 namespace {
@@ -18,13 +17,7 @@ class TripGoldenTest : public TRIP_SCREENS_TEST {
   }
   // The screen and the palette shown, hashed, against the kept hash of `name`.
   testing::AssertionResult MatchesScreen(const std::string& name) {
-    const GFX_BITMAP& screen = *display_->ScreenPort()->bitmap;
-    uint64_t hash = GOLDEN_HASH_START;
-    for (int y = 0; y < screen.height; ++y) hash = GoldenHash(hash, screen.rows[y], static_cast<size_t>(screen.width));
-    uint8_t rgb[768];
-    Host().GetPalette(0, 256, rgb);
-    hash = GoldenHash(hash, rgb, sizeof rgb);
-    return MatchesGolden(name, hash, [](const std::string& png) { return Host().SaveScreenshot(png.c_str()) == 0; });
+    return MatchesGoldenScreen(name, *display_->ScreenPort()->bitmap);
   }
 };
 

@@ -11,7 +11,7 @@
 #include "kits/dos/dos_file.h"
 #include "platform/program_state.h"
 #include "setup/setup_config.h"
-#include "support/temp_drive.h"
+#include "support/config_drive_test.h"
 
 namespace fs = std::filesystem;
 
@@ -32,19 +32,10 @@ std::string WithLine(std::string text, const std::string& key, const std::string
   return text;
 }
 
-class SetupConfigTest : public ::testing::Test {
+class SetupConfigTest : public CONFIG_DRIVE_TEST {
  protected:
-  void SetUp() override {
-    fs::create_directories(drive_.Root() / "GAMES");
-    g_program.run_path = "D:\\";
-  }
-  void TearDown() override {
-    DosSetSafeFault(nullptr);
-    FreeConfigLines();
-  }
   int Read() { return ReadSetupConfiguration(&display_, &input_, &sound_, &address_, &irq_, &dma_); }
 
-  TEMP_DRIVE drive_;
   int32_t display_ = -7, input_ = -7, sound_ = -7, address_ = -7, irq_ = -7, dma_ = -7;
 };
 

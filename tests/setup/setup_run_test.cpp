@@ -9,30 +9,18 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datagen/run_directory.h"
 #include "support/golden.h"
+#include "support/log_road.h"
+#include "support/run_copy.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-  std::error_code ec;
-  fs::remove(path, ec);
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -42,11 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
     lines.push_back(line);
   }
   return lines;
-}
-
-fs::path TempName(const char* what) {
-  std::random_device random;
-  return fs::temp_directory_path() / (std::string(what) + std::to_string(random()) + std::to_string(random()));
 }
 
 // One generated run directory with both programs for the whole test process, removed
@@ -90,15 +73,7 @@ class SetupRunTest : public ::testing::Test {
     base_ = TempName("tarnw-setup-");
     game_ = base_ / "game";
     fs::create_directories(game_);
-    for (const auto& entry : fs::recursive_directory_iterator(Generated())) {
-      const fs::path to = game_ / fs::relative(entry.path(), Generated());
-      if (entry.is_directory())
-        fs::create_directories(to);
-      else if (entry.file_size() > (1u << 20))
-        fs::create_hard_link(entry.path(), to);
-      else
-        fs::copy_file(entry.path(), to);
-    }
+    ASSERT_TRUE(CopyRunDirectory(Generated(), game_));
     old_config_ = ReadFile(game_ / "tarnw.CFG");
   }
   void TearDown() override {
@@ -243,12 +218,7 @@ TEST_F(SetupRunTest, CancelAltF4AndCancelledDialogsLeaveEverythingAsItWas) {
       "post 10305",
       "post 1000",
   };
-  size_t at = 0;
-  for (const std::string& milestone : road) {
-    while (at < log.size() && log[at].rfind(milestone, 0) != 0) ++at;
-    ASSERT_LT(at, log.size()) << "not logged in its place: " << milestone;
-    ++at;
-  }
+  ASSERT_TRUE(LoggedInOrder(log, road));
   const auto first = std::find(log.begin(), log.end(), "window open 10201 Devices Selection");
   ASSERT_NE(first, log.end());
   EXPECT_EQ(*(first + 1), "post 10303");

@@ -4,24 +4,11 @@
 # dialogs cut out of the screens. Needs netpbm.   take.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-root="$(cd "$here/../../.." && pwd)"
-build="${1:-$root/build}"
-out="${2:-$here}"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$build/game" "$tmp/game"
-run() {
-  rm -f "$tmp/game/ANGLERS/TEST_ANG.ANG" "$tmp/game/EQUIPMT/LAKE_BOX.TAC"
-  (cd "$tmp/game" && TARNW_HOST=headless TARNW_EPOCH=800000000 TARNW_SCRIPT="$1" TARNW_SHOTS="$tmp/shots" ./TARNW)
-}
-run "$root/tests/frame/trip_road.txt"
-run "$here/shop_cloudy.txt"
-run "$here/shop_rainy.txt"
-# cut NAME SHOT LEFT TOP WIDTH HEIGHT: a dialog out of a screen, as a palette picture.
-cut() {
-  pngtopnm "$tmp/shots/$2" | pamcut -left "$3" -top "$4" -width "$5" -height "$6" | pnmquant 256 2> /dev/null |
-    pnmtopng > "$out/$1"
-}
+# shellcheck source=docs/shots/road_shots.sh
+source "$here/../road_shots.sh" "$@"
+run "$root/tests/frame/trip_road.txt" EQUIPMT/LAKE_BOX.TAC
+run "$here/shop_cloudy.txt" EQUIPMT/LAKE_BOX.TAC
+run "$here/shop_rainy.txt" EQUIPMT/LAKE_BOX.TAC
 cp "$tmp/shots/15_bait_shop.png" "$out/shop_sunny.png"
 cp "$tmp/shots/shop_cloudy.png" "$tmp/shots/shop_rainy.png" "$out/"
 cp "$tmp/shots/16_tackle_box_file.png" "$out/tackle_box_first_visit.png"

@@ -4,24 +4,11 @@
 # then the dialogs cut out of the screens. Needs netpbm.   take.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-root="$(cd "$here/../../.." && pwd)"
-build="${1:-$root/build}"
-out="${2:-$here}"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-cp -r "$build/game" "$tmp/game"
-run() {
-  rm -f "$tmp/game/ANGLERS/TEST_ANG.ANG"
-  (cd "$tmp/game" && TARNW_HOST=headless TARNW_EPOCH=800000000 TARNW_SCRIPT="$1" TARNW_SHOTS="$tmp/shots" ./TARNW)
-}
+# shellcheck source=docs/shots/road_shots.sh
+source "$here/../road_shots.sh" "$@"
 run "$root/tests/frame/trip_road.txt"
 run "$here/dock_cloudy.txt"
 run "$here/dock_rainy.txt"
-# cut NAME SHOT LEFT TOP WIDTH HEIGHT: a dialog out of a screen, as a palette picture.
-cut() {
-  pngtopnm "$tmp/shots/$2" | pamcut -left "$3" -top "$4" -width "$5" -height "$6" | pnmquant 256 2> /dev/null |
-    pnmtopng > "$out/$1"
-}
 cut new_trip.png 10_new_trip_ready.png 50 81 539 317
 cut edit_angler.png 04_edit_angler.png 127 157 385 165
 cut edit_date.png 07_edit_date_june.png 78 94 484 291

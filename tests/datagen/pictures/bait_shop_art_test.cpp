@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <set>
 
@@ -15,6 +14,7 @@
 #include "datagen/pictures/lure_art.h"
 #include "screens/bait_shop.h"
 #include "screens/lure_window.h"
+#include "support/hot_spot_cover.h"
 
 namespace {
 
@@ -25,17 +25,7 @@ const ART_CANVAS& Shop() {
 
 // The share of a hot spot's pixels (on the picture) whose colour is wanted.
 double Covered(int spot, const std::function<bool(uint8_t)>& wanted) {
-  std::vector<double> xy;
-  for (int i = 0; i < 8; i += 2) {
-    xy.push_back(g_bait_art_spots[spot].points[i] + BAIT_ART_PLACE_X);
-    xy.push_back(g_bait_art_spots[spot].points[i + 1] + BAIT_ART_PLACE_Y);
-  }
-  int inside = 0, hit = 0;
-  ForEachInPolygon(xy, [&](int32_t x, int32_t y) {
-    ++inside;
-    hit += wanted(Shop().At(x, y)) ? 1 : 0;
-  });
-  return inside > 0 ? static_cast<double>(hit) / inside : 0;
+  return HotSpotCover(Shop(), g_bait_art_spots[spot].points, BAIT_ART_PLACE_X, BAIT_ART_PLACE_Y, wanted);
 }
 
 TEST(BaitShopArtTest, TheShopKeepsToItsColoursAndItsLightsChangeTheDayOutside) {
@@ -67,15 +57,8 @@ TEST(BaitShopArtTest, TheShopKeepsToItsColoursAndItsLightsChangeTheDayOutside) {
 }
 
 TEST(BaitShopArtTest, EachHotSpotCoversWhatItNames) {
-  for (int spot = 0; spot < 3; ++spot) {
-    EXPECT_EQ(std::memcmp(g_bait_art_spots[spot].points, g_bait_shop_hot_spots[spot].points, sizeof(int32_t) * 8), 0);
-  }
-  const struct {
-    const char* name;
-    int spot;
-    std::function<bool(uint8_t)> what;
-    double share;
-  } cases[] = {
+  EXPECT_TRUE(SameHotSpotCorners(g_bait_art_spots, g_bait_shop_hot_spots));
+  const HOT_SPOT_CASE cases[] = {
       {"the screen door: its frame and the day through its mesh", 0,
        [](uint8_t p) {
          return BAIT_WHITE.Holds(p) || BAIT_SKY.Holds(p) || BAIT_OUTSIDE.Holds(p) || BAIT_LAKE.Holds(p) ||

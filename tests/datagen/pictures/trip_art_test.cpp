@@ -3,7 +3,6 @@
 // colours, glints, rain and hot spots covering what they name.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 
 #include "data/trip_state.h"
@@ -12,6 +11,7 @@
 #include "screens/date_dialog.h"
 #include "screens/dock_view.h"
 #include "screens/weather_dialog.h"
+#include "support/hot_spot_cover.h"
 
 namespace {
 
@@ -104,17 +104,7 @@ class DockArtTest : public testing::Test {
   }
   // The share of a hot spot's pixels (on the picture) whose colour is wanted.
   static double Covered(const ART_CANVAS& c, int spot, const std::function<bool(uint8_t)>& wanted) {
-    std::vector<double> xy;
-    for (int i = 0; i < 8; i += 2) {
-      xy.push_back(g_dock_art_spots[spot].points[i] + DOCK_ART_PLACE_X);
-      xy.push_back(g_dock_art_spots[spot].points[i + 1] + DOCK_ART_PLACE_Y);
-    }
-    int inside = 0, hit = 0;
-    ForEachInPolygon(xy, [&](int32_t x, int32_t y) {
-      ++inside;
-      hit += wanted(c.At(x, y)) ? 1 : 0;
-    });
-    return inside > 0 ? static_cast<double>(hit) / inside : 0;
+    return HotSpotCover(c, g_dock_art_spots[spot].points, DOCK_ART_PLACE_X, DOCK_ART_PLACE_Y, wanted);
   }
 };
 
@@ -147,15 +137,8 @@ TEST_F(DockArtTest, PicturesUseTheDocksColoursWithGlintsInTheCycleAndRainOnlyInT
 }
 
 TEST_F(DockArtTest, EachHotSpotCoversWhatItNames) {
-  for (int spot = 0; spot < 5; ++spot) {
-    EXPECT_EQ(std::memcmp(g_dock_art_spots[spot].points, g_dock_hot_spots[spot].points, sizeof(int32_t) * 8), 0);
-  }
-  const struct {
-    const char* name;
-    int spot;
-    std::function<bool(uint8_t)> what;
-    double share;
-  } cases[] = {
+  EXPECT_TRUE(SameHotSpotCorners(g_dock_art_spots, g_dock_hot_spots));
+  const HOT_SPOT_CASE cases[] = {
       {"the lodge's entrance: door, frame, porch and steps", 0,
        [](uint8_t p) {
          return DOCK_PAINT.Holds(p) || DOCK_WHITE.Holds(p) || DOCK_STONE.Holds(p) || DOCK_ROOF.Holds(p);

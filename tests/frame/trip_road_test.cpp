@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "datagen/run_directory.h"
+#include "support/log_road.h"
 
 namespace fs = std::filesystem;
 
@@ -61,17 +62,6 @@ class TripRoadTest : public testing::Test {
                                 "' 2> '" + (base_ / "err.txt").string() + "' < /dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  // True when every milestone is logged, each after the one before it; names the first missing.
-  static testing::AssertionResult LoggedInOrder(const std::vector<std::string>& log,
-                                                const std::vector<std::string>& road) {
-    size_t at = 0;
-    for (const std::string& milestone : road) {
-      while (at < log.size() && log[at].rfind(milestone, 0) != 0) ++at;
-      if (at == log.size()) return testing::AssertionFailure() << "not logged in its place: " << milestone;
-      ++at;
-    }
-    return testing::AssertionSuccess();
   }
   // True when a shot named "NN_..." was taken for each NN from 1 to `count`.
   testing::AssertionResult ShotsTaken(int count) const {

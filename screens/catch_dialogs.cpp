@@ -4,6 +4,7 @@
 #include "screens/catch_dialogs.h"
 
 #include <cstdio>
+#include <string>
 
 #include "data/trip_conditions.h"
 #include "data/trip_state.h"
@@ -18,6 +19,7 @@
 #include "kits/toolkit/controls/toolkit_icon.h"
 #include "kits/toolkit/controls/toolkit_prompt.h"
 #include "kits/toolkit/toolkit_device.h"
+#include "kits/toolkit/toolkit_state.h"
 #include "lakeview/scene.h"
 #include "platform/ambient_device.h"
 #include "platform/display_device.h"
@@ -37,6 +39,15 @@ constexpr int32_t kButtonObjectFlags = 65;
 constexpr int32_t kPictureWidth = 190, kPictureHeight = 82;
 constexpr int32_t kCatchFirstColour = 203, kCatchColourCount = 37;
 constexpr int32_t kBoot = 10;
+
+// "Perch 0 lbs 3 oz 6 inches 6:04 a.m.": the pending catch as the dialog's lines show it, for
+// the log line that says where the fish went.
+std::string DescribePendingCatch(const TRIP_STATE& trip) {
+  std::string text = trip.FormatCatchSpecies(CATCH_PENDING);
+  text += std::string(" ") + trip.FormatCatchWeight(CATCH_PENDING);
+  text += std::string(" ") + trip.FormatCatchLength(CATCH_PENDING);
+  return text + " " + trip.FormatCatchTime(CATCH_PENDING);
+}
 
 void PoseCatch(SCENE* scene, TOOLKIT_WINDOW_OBJECT* view, int32_t last_code) {
   if (scene == nullptr) return;
@@ -165,15 +176,23 @@ bool CATCH_DIALOG::HandleCommand(TOOLKIT_EVENT& event) {
   switch (event.type) {
     case CMD_CATCH_START: Start(); return true;
     case CMD_CATCH_KEEP:
-      if (trip_state != nullptr && trip_state->KeepPendingCatch() < 0) {
-        ShowGameMessage(this, MSG_LIVE_WELL_FULL, MESSAGE_STYLE_EXCLAMATION, 0, nullptr);
-        ErrorBeep();
-        return true;
+      if (trip_state != nullptr) {
+        const std::string fish = DescribePendingCatch(*trip_state);
+        const int32_t count = trip_state->KeepPendingCatch();
+        if (count < 0) {
+          ShowGameMessage(this, MSG_LIVE_WELL_FULL, MESSAGE_STYLE_EXCLAMATION, 0, nullptr);
+          ErrorBeep();
+          return true;
+        }
+        ToolkitLog("catch", ("kept " + fish + ", live well " + std::to_string(count)).c_str());
       }
       Close();
       return true;
     case CMD_CATCH_RELEASE:
-      if (trip_state != nullptr) trip_state->ReleasePendingCatch();
+      if (trip_state != nullptr) {
+        ToolkitLog("catch", ("released " + DescribePendingCatch(*trip_state)).c_str());
+        trip_state->ReleasePendingCatch();
+      }
       Close();
       return true;
     case CMD_CATCH_CATCHES: CloseWithResult(WIN_CATCHES); return true;

@@ -227,9 +227,13 @@ void RunCastGesture(MAIN_WINDOW* main_window, int32_t practice) {
     PlayFishingSound(PreloadedSoundNumber(kCastSwish), 0, SOUND_DEFAULT_VOLUME);
     const int32_t start = now, end = now + flight;
     scene.SetCastFlight(1);
-    for (int32_t t = ReadClock(); t < end; t = ReadClock()) {
+    // A step of the flight is drawn once per tick of the clock: the picture of a moment
+    // already shown would only be drawn again.
+    for (int32_t t = ReadClock(), shown = -1; t < end; t = ReadClock()) {
       TOOLKIT_EVENT dropped;
       TakeLoopEvent(&dropped);
+      if (t == shown) continue;
+      shown = t;
       scene.StepLure(view, 27, 0, static_cast<float>(t - start), 0.0f, 0);
       RedrawGauges(main_window);
     }

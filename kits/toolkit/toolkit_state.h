@@ -34,3 +34,6 @@ struct TOOLKIT_STATE {
 
 // The toolkit's state.
 extern TOOLKIT_STATE g_toolkit;
+
+// A line "KIND TEXT" in the host's log, for the program's own events a scripted run checks.
+void ToolkitLog(const char* kind, const char* text);

@@ -4,6 +4,7 @@
 // tackle box question, the map and back to the dock; the bait shop, where a new tackle box
 // is filled and saved, the repellent picked up twice and Equipment refuses a lure off the
 // water; the dock again, the map at once with lures in the box, and Exit by the road out.
+// Then the road onto the lake, and the whole road from the logo to a kept fish.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,11 +14,13 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "datagen/run_directory.h"
+#include "support/log_road.h"
 
 namespace fs = std::filesystem;
 
@@ -59,6 +62,18 @@ class TripRoadTest : public testing::Test {
                                 "' 2> '" + (base_ / "err.txt").string() + "' < /dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  // True when a shot named "NN_..." was taken for each NN from 1 to `count`.
+  testing::AssertionResult ShotsTaken(int count) const {
+    for (int shot = 1; shot <= count; ++shot) {
+      const std::string prefix = (shot < 10 ? "0" : "") + std::to_string(shot) + "_";
+      bool found = false;
+      for (const auto& entry : fs::directory_iterator(base_ / "shots")) {
+        found = found || entry.path().filename().string().rfind(prefix, 0) == 0;
+      }
+      if (!found) return testing::AssertionFailure() << "no shot " << prefix;
+    }
+    return testing::AssertionSuccess();
   }
   fs::path base_, game_;
 };
@@ -262,6 +277,84 @@ TEST_F(TripRoadTest, FromTheDockOverTheMapToTheFishingScreenAndBack) {
     }
     EXPECT_TRUE(found) << "shot " << shot;
   }
+}
+
+// The whole road (tests/frame/catch_road.txt): the default trip, the bait shop with a tackle
+// box filled and saved, the map and a boat trip, the fishing screen, Equipment tying the
+// crankbait on, casts and retrieves until a fish bites, fights and is landed, the Catch
+// dialog and Keep, the boat trip back to the landing, the dock, and Exit. The fish is the
+// models' under the fixed calendar, seen from outside: the log's line for the kept fish, the
+// trophy table as the dock leaves it, the saved box read back.
+TEST_F(TripRoadTest, FromTheLogoToAKeptFishAndBackToTheDock) {
+  const std::string trophies_before = ReadFile(game_ / "TARNW.TRO");
+  ASSERT_FALSE(trophies_before.empty());
+  ASSERT_EQ(Run(fs::path(TARNW_SOURCE_DIR) / "tests" / "frame" / "catch_road.txt"), 0) << ReadFile(base_ / "err.txt");
+  EXPECT_EQ(ReadFile(base_ / "err.txt"), "");
+  const std::vector<std::string> log = Lines(ReadFile(base_ / "run.log"));
+  EXPECT_TRUE(LoggedInOrder(log, {
+                                     "window open 10201",  // the logo
+                                     "window open 10210 New Fishing Trip",
+                                     "post 12001",  // the dock
+                                     "post 12201",  // the bait shop
+                                     "window open 10261 Tackle Box",
+                                     "post 25102",  // New
+                                     "post 25104",  // Save
+                                     "post 25007",  // OK
+                                     "post 12202",  // out by the screen door
+                                     "post 12001",  // the dock again
+                                     "post 11201",  // the map
+                                     "post 11213",  // the boat trip
+                                     "sound queue 92",
+                                     "post 11101",  // the fishing screen
+                                     "window open 10221 Equipment",
+                                     "post 20001",  // the crankbait chosen
+                                     "post 20002",  // OK
+                                     "window close 10221 Equipment",
+                                     "post 29022",      // ...which ties it on
+                                     "post 11102",      // the cast
+                                     "post 11102",      // the retrieve
+                                     "sound play 300",  // a fish landed
+                                     "post 11111",      // the catch landed
+                                     "window open 10282 Catch",
+                                     "post 20701",  // Keep
+                                     "catch kept ",
+                                     "window close 10282 Catch",
+                                     "post 11112",
+                                     "post 11201",  // the map
+                                     "post 11213",  // the boat trip back to the landing
+                                     "post 11001",  // the tool bar's dock button
+                                     "post 12002",  // back at the dock
+                                     "post 12006",  // the road out
+                                     "post 29901",  // OK
+                                     "post 1000",   // the program ends
+                                 }));
+  // No retrieve before the one that landed the fish was cut short: each ended with the lure
+  // back at the boat (the loop's end) before the next cast.
+  const auto landed = std::find(log.begin(), log.end(), "post 11111");
+  ASSERT_NE(landed, log.end());
+  EXPECT_EQ(std::count(log.begin(), landed, "post 11102"), 16);
+  // The kept fish, as the Catch dialog showed it: a perch of 3 ounces, 6 inches, the only fish
+  // in the live well.
+  const auto kept =
+      std::find_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("catch ", 0) == 0; });
+  ASSERT_NE(kept, log.end());
+  std::smatch fish;
+  ASSERT_TRUE(std::regex_match(
+      *kept, fish,
+      std::regex(R"(catch kept (\w+) (\d+) lbs (\d+) oz (\d+) inches (\d+:\d\d [ap]\.m\.), live well (\d+))")))
+      << *kept;
+  EXPECT_EQ(fish[1], "Perch");
+  EXPECT_EQ(std::stoi(fish[2]) * 16 + std::stoi(fish[3]), 3);
+  EXPECT_EQ(fish[4], "6");
+  EXPECT_EQ(fish[6], "1");
+  // A perch is no trophy fish: the dock leaves the table as it was, and does not rewrite it.
+  EXPECT_EQ(ReadFile(game_ / "TARNW.TRO"), trophies_before);
+  // The box the lures came from, saved in the shop: "Lake Box" with its two items.
+  const std::string box = ReadFile(game_ / "EQUIPMT" / "LAKE_BOX.TAC");
+  ASSERT_EQ(box.size(), 48u + 12u + 2u * 26u);
+  EXPECT_EQ(box.compare(16, 9, std::string("Lake Box\0", 9)), 0);
+  EXPECT_EQ(box.compare(60, 8, std::string("LURE003\0", 8)), 0);
+  EXPECT_TRUE(ShotsTaken(21));
 }
 
 }  // namespace

@@ -225,6 +225,11 @@ TEST_F(FishingHarnessTest, TheCatchDialogKeepsThePendingCatchAndRefusesAFullLive
   Run();
   EXPECT_EQ(trip.catch_count, 1);
   EXPECT_EQ(trip.live_well[0].species, 4);
+  // The log says where the fish went, with the dialog's lines.
+  ASSERT_EQ(host_->CountLog("catch"), 1);
+  const auto kept = std::find_if(host_->LogLines().begin(), host_->LogLines().end(),
+                                 [](const std::string& line) { return line.rfind("catch ", 0) == 0; });
+  EXPECT_EQ(*kept, "catch kept Walleye 0 lbs 1 oz 0 inches 5:52 a.m., live well 1");
   // The dialog's close reset the line: no pending catch, ready to cast, no strike block.
   EXPECT_EQ(trip.pending.species, -1);
   EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_READY);
@@ -243,6 +248,7 @@ TEST_F(FishingHarnessTest, TheCatchDialogKeepsThePendingCatchAndRefusesAFullLive
   Run();
   EXPECT_EQ(Errors(), 1);
   EXPECT_EQ(trip.catch_count, LIVE_WELL_CAPACITY);
+  EXPECT_EQ(host_->CountLog("catch"), 1);  // nothing kept, nothing logged
 }
 
 TEST_F(FishingHarnessTest, TheGarbageAndPracticeNoticesOpenWithTheirTitles) {
@@ -358,13 +364,19 @@ TEST_F(FishingHarnessTest, AHeldRetrieveReelsTheLureInAndEndsByItself) {
 
 // The cast gesture on the virtual clock: the rod drawn back to 110 degrees and swung forward
 // to 50 within a quarter of a second, then let go: the lure flies, lands some metres out and
-// the cast mode becomes 0, the line out shown.
+// the cast mode becomes 0, the line out shown; the flight drawn once per clock tick.
 TEST_F(FishingHarnessTest, ASwingCastsTheLureOut) {
   ReadyToFish();
+  const int drawn = host_->screen_changes;
+  const uint64_t start = host_->VirtualMicroseconds();
   HoldCastButton(1, 260, Swing());
+  const double ticks = static_cast<double>(host_->VirtualMicroseconds() - start) / 54925.0;
   EXPECT_EQ(scene_->GetCastMode(), CAST_MODE_IN_WATER);
   EXPECT_GT(scene_->lure_state.lure.z, 3.0f);
   EXPECT_GT(scene_->lure_state.line_out, 2.0f);
+  // The flight is drawn once per tick of the clock, not again on every reading within one:
+  // a few drawings on the screen a tick (the view, its sprites, the gauges).
+  EXPECT_LT(host_->screen_changes - drawn, static_cast<int>(10 * ticks));
   EXPECT_TRUE(MatchesScreen("screen_fishing_cast"));
 }
 

@@ -56,6 +56,8 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
     HEADLESS_BACKEND::GetMouseState(x, y, buttons);
     if (VirtualMicroseconds() < held_until_ms * 1000) *buttons = held_buttons;
   }
+  // Each drawing on the screen is counted.
+  void MarkScreenChanged() override { ++screen_changes; }
   void WaitForInput(uint32_t max_ms) override {
     ++waits;
     HEADLESS_BACKEND::WaitForInput(max_ms);
@@ -90,6 +92,7 @@ class SCRIPTED_HOST : public HEADLESS_BACKEND {
   uint16_t shift = 0;
   bool mouse_present = true;
   int waits = 0;
+  int screen_changes = 0;
 
  private:
   bool TimedKeyDue() const { return !timed_keys.empty() && VirtualMicroseconds() >= timed_keys.front().first * 1000; }

@@ -176,15 +176,57 @@ void UpperBody(ART_CANVAS& c, GRIP grip, double reach) {
   Arm(c, {251, 318}, grip.butt, 5 + reach, 0.75);
 }
 
-// A whole figure for the landing and showing poses: hips, a lean of the torso, bent knees,
-// and the two hands.
-void WholeFigure(ART_CANVAS& c, P2 hips, double lean, double bend, P2 near_hand, P2 far_hand) {
-  Legs(c, hips, 6 + bend * 0.2, bend);
-  const P2 shoulders{hips.x + lean, hips.y - 40 + bend * 0.3};
-  Arm(c, {shoulders.x - 16, shoulders.y + 4}, far_hand, -5, 0.35);
-  Torso(c, shoulders, {hips.x, hips.y}, 40);
-  Head(c, {shoulders.x + lean * 0.2, shoulders.y - 15}, 1.0);
-  Arm(c, {shoulders.x + 17, shoulders.y + 4}, near_hand, 6, 0.75);
+// The boots stay where the standing legs put them in every landing and showing pose, so
+// the record drawn over those poses (the shins and boots) always meets their legs.
+constexpr P2 kFeet[2] = {{224, 393}, {246, 393}};
+
+// The legs of a landing or showing pose: the hips lowered and the knees pushed out as the
+// angler crouches, the boots planted.
+void PlantedLegs(ART_CANVAS& c, P2 hips, double crouch) {
+  for (int32_t side = 0; side < 2; ++side) {
+    const double sign = side == 0 ? -1.0 : 1.0;
+    const P2 hip{hips.x + sign * 7, hips.y};
+    const P2 foot = kFeet[side];
+    // Upright (hips at (235, 356), no crouch) these are the standing legs, line for line.
+    const P2 knee{hip.x + sign * (2 + crouch * 0.5), hip.y + 20 - crouch * 0.6};
+    Limb(c, hip, knee, 12, 10, LAKE_TROUSERS, side == 0 ? 0.8 : 0.5);
+    Limb(c, knee, foot, 10, 8, LAKE_TROUSERS, side == 0 ? 0.7 : 0.45);
+    ShadeEllipse(c, {foot.x + 1, foot.y + 1}, 5, 3, ART_RAMP{LAKE_BOOTS, 1}, 0.5);
+  }
+  ShadePolygon(
+      c, {{hips.x - 14, hips.y - 3}, {hips.x + 14, hips.y - 3}, {hips.x + 13, hips.y + 1}, {hips.x - 13, hips.y + 1}},
+      LAKE_TROUSERS, 0.2, 0.0);
+}
+
+// An arm through a given elbow, the sleeve plaid, the hand at its end.
+void ArmVia(ART_CANVAS& c, P2 shoulder, P2 elbow, P2 hand, double light) {
+  Limb(c, shoulder, elbow, 9, 8, LAKE_SHIRT, light);
+  Limb(c, elbow, hand, 8, 6, LAKE_SHIRT, light - 0.1);
+  for (double t = 0.2; t < 1.0; t += 0.3) {
+    const double x = shoulder.x + (elbow.x - shoulder.x) * t, y = shoulder.y + (elbow.y - shoulder.y) * t;
+    c.Plot(static_cast<int32_t>(x), static_cast<int32_t>(y), LAKE_SHIRT.Entry(0));
+  }
+  ShadeEllipse(c, hand, 3.2, 3.0, LAKE_SKIN, 0.75);
+}
+
+// A pose of the landing and showing: the hips, how far the angler crouches and leans the
+// shoulders aside and bends them forward, and each arm's elbow and hand.
+struct POSE {
+  P2 hips;
+  double crouch, lean, stoop;
+  P2 far_elbow, far_hand, near_elbow, near_hand;
+};
+
+// A whole figure seen from behind: the arms reach forward, so they are drawn first and the
+// vest and head cover them where they pass in front of the body; a stoop shortens the back
+// and lowers the head toward the water.
+void WholeFigure(ART_CANVAS& c, const POSE& p, double width) {
+  PlantedLegs(c, p.hips, p.crouch);
+  const P2 shoulders{p.hips.x + p.lean, p.hips.y - 42 + p.stoop};
+  ArmVia(c, {shoulders.x - width / 2 + 4, shoulders.y + 4}, p.far_elbow, p.far_hand, 0.35);
+  ArmVia(c, {shoulders.x + width / 2 - 4, shoulders.y + 4}, p.near_elbow, p.near_hand, 0.75);
+  Torso(c, shoulders, p.hips, width);
+  Head(c, {shoulders.x + p.lean * 0.3, shoulders.y - 14 + p.stoop * 0.3}, 1.0);
 }
 
 // Cuts a record out of the screen-sized canvas onto the sheet.
@@ -230,54 +272,68 @@ ART_CANVAS AnglerSheetPicture() {
   }
   // The standing legs.
   Record(sheet, {122, 195, 171, 233, 134, 231}, [](ART_CANVAS& c) { Legs(c, {235, 356}, 4, 0); });
-  // The landing poses: the rod lifted, then the angler bending to the water and up again,
-  // the hands where the program's landing rod has its butt.
+  // The landing poses: the rod lifted high with both hands (its butt where the program's
+  // landing rod puts it, before the shoulders), then the angler stooping to the water over
+  // the left side, the rod in the far hand and the near one reaching down, and up again.
   const RECORD landing[5] = {{159, 73, 216, 194, 179, 203},
                              {217, 73, 279, 194, 244, 194},
                              {280, 73, 349, 180, 314, 181},
                              {0, 140, 73, 238, 38, 241},
                              {74, 138, 121, 228, 86, 232}};
-  const struct {
-    P2 hips;
-    double lean, bend;
-    P2 near_hand, far_hand;
-  } poses[5] = {
-      {{236, 354}, -2, 0, {226, 306}, {229, 294}},   {{235, 356}, -6, 4, {218, 295}, {220, 284}},
-      {{236, 358}, -14, 10, {204, 292}, {207, 281}}, {{238, 360}, -18, 16, {203, 296}, {208, 286}},
-      {{240, 362}, -6, 20, {229, 302}, {233, 291}},
+  const POSE poses[5] = {
+      {{235, 356}, 0, -1, 0, {214, 300}, {229, 294}, {250, 302}, {226, 306}},
+      {{235, 357}, 2, -4, 2, {210, 294}, {220, 284}, {244, 296}, {218, 295}},
+      {{234, 359}, 6, -9, 6, {204, 298}, {207, 281}, {232, 302}, {204, 292}},
+      {{233, 362}, 12, -13, 14, {200, 306}, {203, 296}, {214, 328}, {197, 340}},
+      {{234, 360}, 8, -6, 8, {214, 304}, {229, 302}, {255, 318}, {260, 334}},
   };
   for (int32_t k = 0; k < 5; ++k) {
-    const auto& p = poses[k];
-    Record(sheet, landing[k], [&](ART_CANVAS& c) { WholeFigure(c, p.hips, p.lean, p.bend, p.near_hand, p.far_hand); });
+    Record(sheet, landing[k], [&](ART_CANVAS& c) { WholeFigure(c, poses[k], 38); });
   }
-  // The showing poses: standing straight, the catch held up at the chest or at arm's length.
+  // The showing poses: standing up with the catch brought up to the near shoulder, and a
+  // spare one standing straight with both hands at the chest.
   Record(sheet, {350, 70, 402, 191, 359, 199}, [](ART_CANVAS& c) {
-    WholeFigure(c, {236, 354}, 0, 0, {262, 300}, {246, 308});
+    WholeFigure(c, {{235, 356}, 2, 1, 0, {222, 328}, {246, 312}, {262, 322}, {262, 300}}, 38);
   });
   Record(sheet, {403, 70, 441, 192, 405, 199}, [](ART_CANVAS& c) {
-    WholeFigure(c, {238, 354}, 0, 0, {250, 290}, {242, 292});
+    WholeFigure(c, {{235, 356}, 0, 0, 0, {220, 326}, {238, 318}, {256, 326}, {246, 316}}, 38);
   });
-  // The lower body under the holding arms, and the near leg drawn over a landing pose.
-  Record(sheet, {567, 127, 602, 194, 584, 196}, [](ART_CANVAS& c) { Legs(c, {233, 354}, 5, 0); });
-  Record(sheet, {122, 138, 150, 184, 135, 182}, [](ART_CANVAS& c) {
-    Limb(c, {240, 356}, {243, 376}, 12, 10, LAKE_TROUSERS, 0.5);
-    Limb(c, {243, 376}, {245, 390}, 10, 8, LAKE_TROUSERS, 0.45);
+  // The catch held up: one standing figure whose lower body (the vest's lower half and the
+  // legs, record 17) is shared by every holding; the holding records carry the head, the
+  // shoulders and the arms above it, both hands at the ends of the catch, held wider for a
+  // bigger one (holding numbers 1 .. 4, records 11 .. 14; the catch is drawn over them).
+  const POSE standing{{232, 356}, 0, 0, 0, {220, 312}, {220, 312}, {244, 312}, {244, 312}};
+  Record(sheet, {567, 127, 602, 194, 584, 196}, [&](ART_CANVAS& c) {
+    PlantedLegs(c, standing.hips, 0);
+    Torso(c, {232, 314}, standing.hips, 36);
   });
-  // The holding arms: shoulders and head with both hands out in front, held wider and
-  // lower for a bigger catch (holding numbers 0 .. 4, records 10 .. 14).
   const RECORD holding[4] = {{442, 127, 502, 183, 475, 253},
                              {443, 70, 495, 126, 468, 196},
                              {496, 70, 550, 126, 522, 196},
                              {551, 70, 614, 126, 584, 196}};
+  // Each holding's far elbow and hand, near elbow and hand; the small catch of holding 1
+  // is held out to the left, both hands on it.
+  const P2 arms[4][4] = {{{204, 313}, {207, 313}, {226, 316}, {213, 315}},
+                         {{208, 316}, {220, 311}, {256, 316}, {248, 311}},
+                         {{204, 315}, {214, 310}, {260, 315}, {258, 310}},
+                         {{201, 314}, {210, 310}, {262, 314}, {260, 310}}};
   for (int32_t k = 0; k < 4; ++k) {
     Record(sheet, holding[k], [&](ART_CANVAS& c) {
-      const P2 shoulders{233, 312};
-      const double spread = 6.0 + 5.0 * k;
-      Arm(c, {217, 316}, {233 - spread, 312.0 + k}, -3, 0.4);
-      Torso(c, shoulders, {234, 352}, 40);
-      Head(c, {234, 297}, 1.0);
-      Arm(c, {250, 316}, {237 + spread, 312.0 + k}, 4, 0.75);
+      PlantedLegs(c, standing.hips, 0);
+      ArmVia(c, {218, 318}, arms[k][0], arms[k][1], 0.4);
+      ArmVia(c, {246, 318}, arms[k][2], arms[k][3], 0.75);
+      Torso(c, {232, 314}, standing.hips, 36);
+      Head(c, {232, 300}, 1.0);
     });
   }
+  // Drawn over every landing and showing pose: the shins and boots, where every pose plants
+  // them.
+  Record(sheet, {122, 138, 150, 184, 135, 182}, [](ART_CANVAS& c) {
+    ART_CANVAS legs(640, 480, 0);
+    PlantedLegs(legs, {235, 356}, 0);
+    for (int32_t y = 372; y < 400; ++y)
+      for (int32_t x = 200; x < 270; ++x)
+        if (legs.At(x, y) != 0) c.Plot(x, y, legs.At(x, y));
+  });
   return sheet;
 }

@@ -20,22 +20,7 @@ constexpr int32_t kRebuildDistance = 50;
 constexpr float kMetresPerHalfFoot = 0.5f * 0.3048f;
 constexpr int32_t kRasterPage = 6;
 
-int32_t DecodeI32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-
-// Closes the entry on every way out.
-class ENTRY_CLOSER {
- public:
-  explicit ENTRY_CLOSER(LAKE_ENTRY_SOURCE& source) : source_(source) {}
-  ~ENTRY_CLOSER() { source_.Close(); }
-  ENTRY_CLOSER(const ENTRY_CLOSER&) = delete;
-  ENTRY_CLOSER& operator=(const ENTRY_CLOSER&) = delete;
-
- private:
-  LAKE_ENTRY_SOURCE& source_;
-};
+int32_t DecodeI32(const uint8_t* p) { return static_cast<int32_t>(DecodeLakeU32(p)); }
 
 // The hot spot holding the boat: kind and index.
 void FindHotSpot(const SCENE& scene, int32_t* kind, int32_t* index) {

@@ -13,8 +13,7 @@ namespace {
 int16_t DecodeI16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
 
 float DecodeF32(const uint8_t* p) {
-  const uint32_t bits = static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                        (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  const uint32_t bits = DecodeLakeU32(p);
   float value = 0.0f;
   std::memcpy(&value, &bits, sizeof value);
   return value;
@@ -65,18 +64,6 @@ bool DecodeTriangles(LAKE_POLYGON* triangles, int32_t count, int32_t limit) {
   }
   return valid;
 }
-
-// Closes the entry on every way out of a reader.
-class ENTRY_CLOSER {
- public:
-  explicit ENTRY_CLOSER(LAKE_ENTRY_SOURCE& source) : source_(source) {}
-  ~ENTRY_CLOSER() { source_.Close(); }
-  ENTRY_CLOSER(const ENTRY_CLOSER&) = delete;
-  ENTRY_CLOSER& operator=(const ENTRY_CLOSER&) = delete;
-
- private:
-  LAKE_ENTRY_SOURCE& source_;
-};
 
 }  // namespace
 

@@ -95,6 +95,24 @@ class LAKE_ENTRY_SOURCE {
   virtual void Close() = 0;
 };
 
+// Closes a source's open entry on every way out of a reader.
+class ENTRY_CLOSER {
+ public:
+  explicit ENTRY_CLOSER(LAKE_ENTRY_SOURCE& source) : source_(source) {}
+  ~ENTRY_CLOSER() { source_.Close(); }
+  ENTRY_CLOSER(const ENTRY_CLOSER&) = delete;
+  ENTRY_CLOSER& operator=(const ENTRY_CLOSER&) = delete;
+
+ private:
+  LAKE_ENTRY_SOURCE& source_;
+};
+
+// A little-endian 32-bit field of a lake entry, as its bits.
+inline uint32_t DecodeLakeU32(const uint8_t* p) {
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
+}
+
 // The entries of a data container (the site container at start-up).
 class CONTAINER_ENTRY_SOURCE : public LAKE_ENTRY_SOURCE {
  public:

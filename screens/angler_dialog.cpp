@@ -200,12 +200,12 @@ void ANGLER_DIALOG::ClosingStep() {
 }
 
 ANGLER_DIALOG* BuildAnglerDialog(MAIN_WINDOW* main_window) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   RECORD_LIST* list = main_window != nullptr ? &main_window->anglers : nullptr;
   static int32_t no_count = 0;
   int32_t left = 0, top = 0;
   DialogCentre(main_window, kWidth, kHeight, &left, &top);
-  const int32_t intro = main_window != nullptr && main_window->intro_screen != nullptr ? 1 : 0;
+  const int32_t intro = DialogIntroFlag(main_window);
   auto* dialog = new ANGLER_DIALOG(left, top, kWidth, kHeight, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS,
                                    ANGLER_HELP_CONTEXT, intro, trip, list != nullptr ? &list->count : &no_count,
                                    list != nullptr ? list->entries : nullptr);

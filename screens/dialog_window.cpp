@@ -67,6 +67,14 @@ void DialogCentre(MAIN_WINDOW* main_window, int32_t width, int32_t height, int32
   *top = (480 - height) / 2;
 }
 
+TRIP_STATE* DialogTripState(const MAIN_WINDOW* main_window) {
+  return main_window != nullptr ? main_window->trip_state : nullptr;
+}
+
+int32_t DialogIntroFlag(const MAIN_WINDOW* main_window) {
+  return main_window != nullptr && main_window->intro_screen != nullptr ? 1 : 0;
+}
+
 void DialogAddDecorations(UIW_WINDOW* dialog, const char* caption) {
   auto* title = new TOOLKIT_TITLE(caption, DIALOG_TITLE_FLAGS);
   auto* system_button = new TOOLKIT_SYSTEM_BUTTON(64, 0);

@@ -72,5 +72,9 @@ class DIALOG_WINDOW : public UIW_WINDOW {
 // Centres a dialog of (width, height) through the main window (the whole screen without
 // one); gives its left and top.
 void DialogCentre(MAIN_WINDOW* main_window, int32_t width, int32_t height, int32_t* left, int32_t* top);
+// The trip a dialog built for `main_window` works on (none without one).
+TRIP_STATE* DialogTripState(const MAIN_WINDOW* main_window);
+// 1 when a dialog for `main_window` opens over the intro (its Cancel then goes back to it).
+int32_t DialogIntroFlag(const MAIN_WINDOW* main_window);
 // Adds the system button with its one "&Close" item, then the caption.
 void DialogAddDecorations(UIW_WINDOW* dialog, const char* caption);

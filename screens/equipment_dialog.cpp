@@ -159,7 +159,7 @@ void EQUIPMENT_DIALOG::ClosingStep() {
 }
 
 EQUIPMENT_DIALOG* BuildEquipmentDialog(MAIN_WINDOW* main_window) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   if (trip == nullptr) return nullptr;
   int32_t left = 0, top = 0;
   DialogCentre(main_window, kWidth, kHeight, &left, &top);

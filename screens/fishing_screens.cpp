@@ -48,7 +48,7 @@ int32_t FishingLoopSound(int32_t sky, int32_t wind) {
 int32_t& ScreenLoopVoice() { return g_program.background_loop_voice; }
 
 void StepScreenAmbience(const MAIN_WINDOW* main_window) {
-  const TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  const TRIP_STATE* trip = DialogTripState(main_window);
   if (trip == nullptr) return;
   int32_t& voice = ScreenLoopVoice();
   if (voice < 0) {

@@ -161,10 +161,10 @@ bool RANDOMLINK_WINDOW::DrawItem(const TOOLKIT_EVENT& event, int32_t ccode) {
 }
 
 NEW_TRIP_DIALOG* BuildNewTripDialog(MAIN_WINDOW* main_window) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   int32_t left = 0, top = 0;
   DialogCentre(main_window, kWidth, kHeight, &left, &top);
-  const int32_t intro = main_window != nullptr && main_window->intro_screen != nullptr ? 1 : 0;
+  const int32_t intro = DialogIntroFlag(main_window);
   const RECORD_LIST* anglers = main_window != nullptr ? &main_window->anglers : nullptr;
   const RECORD_LIST* sites = main_window != nullptr ? &main_window->sites : nullptr;
   auto* dialog = new NEW_TRIP_DIALOG(left, top, kWidth, kHeight, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS,

@@ -232,7 +232,7 @@ void TACKLE_BOX_DIALOG::ClosingStep() {
 }
 
 TACKLE_BOX_DIALOG* BuildTackleBoxDialog(MAIN_WINDOW* main_window) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   if (trip == nullptr) return nullptr;
   int32_t left = 0, top = 0;
   DialogCentre(main_window, kWidth, kHeight, &left, &top);

@@ -209,7 +209,7 @@ void TACKLE_BOX_FILE_DIALOG::Delete() {
 }
 
 TACKLE_BOX_FILE_DIALOG* BuildTackleBoxFileDialog(MAIN_WINDOW* main_window) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   if (trip == nullptr) return nullptr;
   int32_t left = 0, top = 0;
   DialogCentre(main_window, kWidth, kHeight, &left, &top);

@@ -83,10 +83,10 @@ void TIME_DIALOG::Accept() {
 }
 
 TIME_DIALOG* BuildTimeDialog(MAIN_WINDOW* main_window) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   int32_t left = 0, top = 0;
   DialogCentre(main_window, kWidth, kHeight, &left, &top);
-  const int32_t intro = main_window != nullptr && main_window->intro_screen != nullptr ? 1 : 0;
+  const int32_t intro = DialogIntroFlag(main_window);
   auto* dialog = new TIME_DIALOG(left, top, kWidth, kHeight, DIALOG_OBJECT_FLAGS, DIALOG_ADVANCED_FLAGS,
                                  TIME_HELP_CONTEXT, intro, trip);
   dialog->main_window = main_window;

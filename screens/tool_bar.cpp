@@ -221,7 +221,7 @@ int32_t HandleActionCommand(MAIN_WINDOW* main_window, int32_t command, int32_t* 
 }
 
 void UpdateClockField(MAIN_WINDOW* main_window, int32_t advance) {
-  TRIP_STATE* trip = main_window != nullptr ? main_window->trip_state : nullptr;
+  TRIP_STATE* trip = DialogTripState(main_window);
   if (trip == nullptr) return;
   if (advance == 1 && trip->AdvanceClock(&main_window->clock_state[0], &main_window->clock_state[1]) == 0) return;
   char text[CLOCK_FIELD_LENGTH + 1] = {};
